@@ -1,0 +1,15 @@
+// The static objects live in this one file: their construction order is the order written
+// here, and they are destroyed in the reverse order after the entry function returns.
+#include "app/Globals.h"
+
+#include "gauge/View.h"
+
+CHookMouse g_hookMouse;
+CTessmarView g_view;
+UINT g_uTaskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+
+HINSTANCE g_hInst = NULL;
+wchar_t g_szTitle[100];
+wchar_t g_szWindowClass[100];
+POINT g_ptMenu = { 0, 0 };
+HWND g_hSetteiDlg = NULL;

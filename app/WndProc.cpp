@@ -1,0 +1,123 @@
+#include "app/WndProc.h"
+
+#include <commctrl.h>
+
+#include "app/Globals.h"
+#include "app/Messages.h"
+#include "gauge/Settings.h"
+#include "gauge/Setup.h"
+#include "interact/Layout.h"
+#include "render/Frame.h"
+#include "res/resource.h"
+
+static void OnCreate(HWND hwnd)
+{
+    INITCOMMONCONTROLSEX icc = { sizeof(icc), ICC_WIN95_CLASSES };
+    InitCommonControlsEx(&icc);
+    LoadSaveSettings(true);
+    SetUpWindow(hwnd);
+    g_hookMouse.Set(hwnd);
+}
+
+static void OnClose(HWND hwnd)
+{
+    g_hookMouse.Release(hwnd);
+    StoreClosingState(hwnd);
+    LoadSaveSettings(false);
+    DestroyWindow(hwnd);
+}
+
+static void OnPaint(HWND hwnd)
+{
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(hwnd, &ps);
+    PaintGauge(hdc);
+    EndPaint(hwnd, &ps);
+}
+
+// Maximising neither moves nor resizes the gauge.
+static void OnGetMinMaxInfo(HWND hwnd, MINMAXINFO* pmmi)
+{
+    WINDOWPLACEMENT wp = {};
+    wp.length = sizeof(wp);
+    if (!GetWindowPlacement(hwnd, &wp))
+        return;
+    const RECT& rc = wp.rcNormalPosition;
+    pmmi->ptMaxSize = { rc.right - rc.left, rc.bottom - rc.top };
+    pmmi->ptMaxPosition = { rc.left, rc.top };
+}
+
+static void OnShow(HWND hwnd)
+{
+    PrepareShow(hwnd);
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    InvalidateRect(hwnd, NULL, FALSE);
+    if (g_hSetteiDlg != NULL)
+        SetActiveWindow(g_hSetteiDlg);
+}
+
+static bool OnCommand(HWND hwnd, WORD wId)
+{
+    switch (wId) {
+    case IDM_EXIT:
+        SendMessageW(hwnd, WM_CLOSE, 0, 0);
+        return true;
+    case ID_SHOW:
+        OnShow(hwnd);
+        return true;
+    case ID_HIDE:
+        ShowWindow(hwnd, SW_HIDE);
+        return true;
+    }
+    return false;
+}
+
+static bool OnKeyDown(HWND hwnd, WPARAM vk)
+{
+    if (vk == VK_ESCAPE) {
+        PostMessageW(hwnd, WM_CLOSE, 0, 0);
+        return true;
+    }
+    return false;
+}
+
+LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        OnCreate(hwnd);
+        return 0;
+    case WM_APP_HOOK_TAKEOVER:
+        g_hookMouse.Set(hwnd);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_SIZE:
+        if (wParam == SIZE_MINIMIZED || wParam == SIZE_MAXIMIZED) {
+            PostMessageW(hwnd, WM_COMMAND, wParam == SIZE_MINIMIZED ? ID_HIDE : ID_SHOW, 0);
+            return 0;
+        }
+        break;
+    case WM_PAINT:
+        OnPaint(hwnd);
+        return 0;
+    case WM_CLOSE:
+        OnClose(hwnd);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_GETMINMAXINFO:
+        OnGetMinMaxInfo(hwnd, reinterpret_cast<MINMAXINFO*>(lParam));
+        return 0;
+    case WM_KEYDOWN:
+        if (OnKeyDown(hwnd, wParam))
+            return 0;
+        break;
+    case WM_COMMAND:
+        if (OnCommand(hwnd, LOWORD(wParam)))
+            return 0;
+        break;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}

@@ -1,0 +1,23 @@
+// Screen directions are degrees clockwise from pointing right (y points down).
+#pragma once
+
+#include <windows.h>
+
+constexpr double kPi = 3.141592653589793;
+
+inline double DegreesToRadians(double d) { return d * kPi / 180.0; }
+
+void NormalizeDegrees(int& a);
+void NormalizeAngle(double& x);
+
+// The angle as the user reads it under the gauge's direction rule, in [0, 360).
+double DisplayAngle(double x);
+int DisplayAngleInt(int a);
+
+// A point at distance d along phi with side offset o (toward phi + 90; negated by bFlip).
+POINT PointAt(int d, int o, bool bFlip, double phi);
+POINT PointAtD(int d, double o, bool bFlip, double phi);
+POINT PointAtUp(int d, int o, bool bFlip, double phi);
+
+struct PointF { double x; double y; };
+PointF PointAtF(int d, double o, double phi);

@@ -1,0 +1,187 @@
+#include "gauge/Setup.h"
+
+#include "gauge/View.h"
+#include "render/Frame.h"
+#include "res/resource.h"
+
+typedef BOOL(WINAPI* PFN_SetLayeredWindowAttributes)(HWND, COLORREF, BYTE, DWORD);
+
+// Systems without layered windows lack the call: look it up by name.
+static PFN_SetLayeredWindowAttributes FindSetLayered(HMODULE hmodUser)
+{
+    return reinterpret_cast<PFN_SetLayeredWindowAttributes>(
+        reinterpret_cast<void*>(GetProcAddress(hmodUser, "SetLayeredWindowAttributes")));
+}
+
+static void LoadCursors(HINSTANCE hinst)
+{
+    static const WORD kSizeIds[8] = { IDC_SIZE_0, IDC_SIZE_22, IDC_SIZE_45, IDC_SIZE_67,
+                                      IDC_SIZE_90, IDC_SIZE_112, IDC_SIZE_135, IDC_SIZE_157 };
+    auto load = [hinst](WORD wId) {
+        HCURSOR hcur = LoadCursorW(hinst, MAKEINTRESOURCEW(wId));
+        return hcur != NULL ? hcur : LoadCursorW(NULL, IDC_ARROW);
+    };
+    g_view.m_hcurTurn = load(IDC_TURN);
+    g_view.m_hcurTurnPressed = load(IDC_TURN_PRESSED);
+    for (int i = 0; i < 8; i++)
+        g_view.m_hcurSize[i] = load(kSizeIds[i]);
+}
+
+static void CreateFonts()
+{
+    LOGFONTW lf = {};
+    lf.lfHeight = -12;
+    lf.lfWeight = FW_NORMAL;
+    lf.lfCharSet = SHIFTJIS_CHARSET;
+    lf.lfOutPrecision = OUT_TT_ONLY_PRECIS;
+    lstrcpynW(lf.lfFaceName, L"ＭＳ Ｐゴシック", LF_FACESIZE);
+    g_view.m_hfontNumber = CreateFontIndirectW(&lf);
+    lf.lfHeight = -14;
+    g_view.m_lfValue = lf;
+    g_view.m_hfontValue = CreateFontIndirectW(&g_view.m_lfValue);
+}
+
+static bool HasLayeredAttributes()
+{
+    HMODULE hmodUser = LoadLibraryW(L"user32");
+    if (hmodUser == NULL)
+        return false;
+    const bool bFound = FindSetLayered(hmodUser) != NULL;
+    FreeLibrary(hmodUser);
+    return bFound;
+}
+
+void SetUpWindow(HWND hwnd)
+{
+    LoadCursors(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hwnd, GWLP_HINSTANCE)));
+    CreateFonts();
+    if (g_view.m_nRadius < MinRadiusOf(g_view.m_nShapeKind))
+        g_view.m_nRadius = MinRadiusOf(g_view.m_nShapeKind);
+    UpdateRayLength();
+    ChooseKeyColours();
+    SetWindowPos(hwnd, g_view.m_bTopmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE);
+    ClampOriginToScreen();
+    RebuildFrame(hwnd);
+    g_view.m_bLayeredAvailable = HasLayeredAttributes();
+    ApplyLayeredStyle(hwnd);
+}
+
+int MinRadiusOf(int nShapeKind)
+{
+    switch (nShapeKind) {
+    case 90:
+        return 68;
+    case 180:
+        return 50;
+    default:
+        return 74;
+    }
+}
+
+void UpdateRayLength()
+{
+    const int cx = GetSystemMetrics(SM_CXSCREEN);
+    const int cy = GetSystemMetrics(SM_CYSCREEN);
+    const int m = cx > cy ? cx : cy;
+    const int n = g_view.m_nRadius + 16;
+    int l = m > 0 ? (n / m + 1) * m : n;
+    if (l < n)
+        l = n;
+    g_view.m_nRayLength = l;
+}
+
+void ChooseKeyColours()
+{
+    CTessmarView& v = g_view;
+    const COLORREF crOthers[] = { v.m_crValue, v.m_crScale, v.m_crTurnFill, v.m_crTurnFrame,
+                                  v.m_crSizeFill, v.m_crSizeFrame };
+    auto taken = [&crOthers](COLORREF cr) {
+        for (COLORREF crOther : crOthers)
+            if (cr == crOther)
+                return true;
+        return false;
+    };
+    const int nStep = GetRValue(v.m_crBackground) >= 0x80 ? -1 : 1;
+    int r = GetRValue(v.m_crBackground);
+    COLORREF cr = v.m_crBackground;
+    while (taken(cr)) {
+        r = (r + nStep + 256) % 256;
+        cr = RGB(r, GetGValue(v.m_crBackground), GetBValue(v.m_crBackground));
+    }
+    v.m_crKey = cr;
+    const int g = GetGValue(cr);
+    v.m_crLabel = RGB(GetRValue(cr), g >= 0x80 ? g - 1 : g + 1, GetBValue(cr));
+}
+
+static RECT PrimaryScreen()
+{
+    return { 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) };
+}
+
+static bool QueryWorkArea(RECT& rc)
+{
+    return SystemParametersInfoW(SPI_GETWORKAREA, 0, &rc, 0) != FALSE;
+}
+
+RECT OriginBounds(POINT ptOrigin, bool bTopmost)
+{
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof(mi);
+    if (GetMonitorInfoW(MonitorFromPoint(ptOrigin, MONITOR_DEFAULTTONEAREST), &mi))
+        return bTopmost ? mi.rcMonitor : mi.rcWork;
+
+    RECT rc = PrimaryScreen();
+    if (bTopmost) {
+        if (rc.right == 0 || rc.bottom == 0)
+            QueryWorkArea(rc);
+    } else if (!QueryWorkArea(rc)) {
+        rc = PrimaryScreen();
+    }
+    return rc;
+}
+
+void ClampPointIntoRect(POINT& pt, const RECT& rc)
+{
+    if (pt.x > rc.right)
+        pt.x = rc.right;
+    if (pt.y > rc.bottom)
+        pt.y = rc.bottom;
+    if (pt.x < rc.left)
+        pt.x = rc.left;
+    if (pt.y < rc.top)
+        pt.y = rc.top;
+}
+
+void ClampOriginToScreen()
+{
+    RECT rc = OriginBounds(g_view.m_ptOrigin, g_view.m_bTopmost);
+    InflateRect(&rc, -16, -16);
+    ClampPointIntoRect(g_view.m_ptOrigin, rc);
+}
+
+void ApplyLayeredStyle(HWND hwnd)
+{
+    const LONG lExStyle = GetWindowLongW(hwnd, GWL_EXSTYLE);
+    if (g_view.m_nLayeredMode != 0 && g_view.m_bLayeredAvailable) {
+        SetWindowLongW(hwnd, GWL_EXSTYLE, lExStyle | WS_EX_LAYERED);
+        ApplyLayeredAttributes(hwnd);
+    } else {
+        SetWindowLongW(hwnd, GWL_EXSTYLE, lExStyle & ~WS_EX_LAYERED);
+    }
+}
+
+void ApplyLayeredAttributes(HWND hwnd)
+{
+    HMODULE hmodUser = LoadLibraryW(L"user32");
+    if (hmodUser == NULL)
+        return;
+    if (PFN_SetLayeredWindowAttributes pfn = FindSetLayered(hmodUser)) {
+        const BYTE bAlpha = (BYTE)(g_view.m_nLayeredAlpha & 0xFF);
+        if (g_view.m_nLayeredMode == 1)
+            pfn(hwnd, 0, bAlpha, LWA_ALPHA);
+        else
+            pfn(hwnd, g_view.m_crKey, bAlpha, LWA_COLORKEY | LWA_ALPHA);
+    }
+    FreeLibrary(hmodUser);
+}

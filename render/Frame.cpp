@@ -1,0 +1,155 @@
+#include "render/Frame.h"
+
+#include <algorithm>
+
+#include "gauge/Angles.h"
+#include "gauge/Setup.h"
+#include "gauge/View.h"
+#include "render/GdiScoped.h"
+
+// The frame bitmap could not be created; the rebuild catches it and retries smaller.
+static const int kFrameBitmapFailed = 1;
+
+FrameParams FrameParamsFor(int nShapeKind, int nRadius)
+{
+    FrameParams p;
+    if (nShapeKind == 90)
+        p.nLabelStep = nRadius >= 94 ? 10 : nRadius >= 92 ? 30 : 180;
+    else
+        p.nLabelStep = nRadius >= 84 ? 10 : nRadius >= 74 ? 30 : 180;
+    p.nNumberRadius = nRadius < 120 ? nRadius - 20 : nRadius * 100 / 120;
+    return p;
+}
+
+int OutlineMargin()
+{
+    return g_view.m_nLayeredMode == 2 ? 4 : g_view.m_nMargin;
+}
+
+std::array<POINT, 4> OutlineCorners()
+{
+    const CTessmarView& v = g_view;
+    const int r = v.m_nRadius;
+    const int l = v.m_nRayLength;
+    const int m = OutlineMargin();
+    const bool bFlip = v.m_bReverse;
+    if (v.m_nShapeKind == 90) {
+        const int t = v.m_bReverse ? -v.m_nAway : v.m_nAway;
+        const double phi = DegreesToRadians(v.m_dBaseAngle + t);
+        return { PointAtUp(l, -m, bFlip, phi), PointAtUp(r + 4, r + 4, bFlip, phi),
+                 PointAtUp(-m, l, bFlip, phi), PointAtUp(-m, -m, bFlip, phi) };
+    }
+    const double phi = DegreesToRadians(v.m_dBaseAngle);
+    return { PointAtUp(l, -m, bFlip, phi), PointAtUp(r, r + 4, bFlip, phi),
+             PointAtUp(-r, r + 4, bFlip, phi), PointAtUp(-l, -m, bFlip, phi) };
+}
+
+HRGN BuildOutline()
+{
+    const int r = g_view.m_nRadius;
+    CGdiObj<HRGN> rgnDisc(CreateEllipticRgn(-r, -r, r + 2, r + 2));
+    if (rgnDisc == NULL || g_view.m_nShapeKind == 360)
+        return rgnDisc.Detach();
+
+    const std::array<POINT, 4> corners = OutlineCorners();
+    CGdiObj<HRGN> rgnCut(CreatePolygonRgn(corners.data(), (int)corners.size(), WINDING));
+    if (rgnCut == NULL)
+        return NULL;
+    const int nKind = CombineRgn(rgnDisc, rgnDisc, rgnCut, RGN_AND);
+    return nKind == ERROR || nKind == NULLREGION ? NULL : rgnDisc.Detach();
+}
+
+// Draws every static layer into a new frame bitmap of the box's size; false when the rebuild
+// must stop. Throws kFrameBitmapFailed when there is no bitmap to draw on.
+static bool DrawFrame(HWND hwnd, const RECT& rcBox)
+{
+    CTessmarView& v = g_view;
+    CWindowDC dcWindow(hwnd);
+    if (dcWindow == NULL)
+        return false;
+    if (v.m_hbmFrame != NULL)
+        DeleteObject(v.m_hbmFrame);
+    v.m_hbmFrame = CreateCompatibleBitmap(dcWindow, rcBox.right, rcBox.bottom);
+    CMemDC dcMem(dcWindow);
+    if (v.m_hbmFrame == NULL)
+        throw kFrameBitmapFailed;
+    if (dcMem == NULL)
+        return false;
+
+    CSelection selFrame(dcMem, v.m_hbmFrame);
+    if (!selFrame.Ok())
+        return false;
+    CGdiObj<HBRUSH> brKey(CreateSolidBrush(v.m_crKey));
+    FillRect(dcMem, &rcBox, brKey);
+    return SetViewportOrgEx(dcMem, v.m_ptOriginClient.x, v.m_ptOriginClient.y, NULL) != FALSE;
+}
+
+static void ComposeFrame(HWND hwnd)
+{
+    CTessmarView& v = g_view;
+    CGdiObj<HRGN> rgnOutline(BuildOutline());
+    RECT rcBox;
+    if (rgnOutline == NULL || GetRgnBox(rgnOutline, &rcBox) == ERROR)
+        return;
+    const int r = v.m_nRadius;
+    v.m_ptOriginClient = { r, r };
+    OffsetRect(&rcBox, r, r);
+    OffsetRgn(rgnOutline, r, r);
+    if (!DrawFrame(hwnd, rcBox))
+        return;
+
+    MoveWindow(hwnd, v.m_ptOrigin.x - r, v.m_ptOrigin.y - r, rcBox.right, rcBox.bottom, TRUE);
+    // The window owns the region from here on; m_hrgnWindow only records it.
+    v.m_hrgnWindow = rgnOutline.Detach();
+    SetWindowRgn(hwnd, v.m_hrgnWindow, TRUE);
+}
+
+void RebuildFrame(HWND hwnd)
+{
+    try {
+        ComposeFrame(hwnd);
+    } catch (int) {
+        CTessmarView& v = g_view;
+        const int s = std::min(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+        if (v.m_nRadius > s / 2) {
+            v.m_nRadius /= 2;
+            AnchorOrigin(hwnd);
+            ClampOriginToScreen();
+            RebuildFrame(hwnd);
+        }
+    }
+}
+
+void PaintGauge(HDC hdc)
+{
+    const CTessmarView& v = g_view;
+    BITMAP bm;
+    if (v.m_hbmFrame == NULL || GetObjectW(v.m_hbmFrame, sizeof(bm), &bm) == 0)
+        return;
+
+    // Declared so that the selection is undone before the bitmap and the DC go.
+    CMemDC dcBack(hdc);
+    CGdiObj<HBITMAP> hbmBack(CreateCompatibleBitmap(hdc, bm.bmWidth, bm.bmHeight));
+    if (dcBack == NULL || hbmBack == NULL)
+        return;
+    CSelection selBack(dcBack, hbmBack);
+    if (!selBack.Ok())
+        return;
+    {
+        CMemDC dcFrame(hdc);
+        if (dcFrame == NULL)
+            return;
+        CSelection selFrame(dcFrame, v.m_hbmFrame);
+        if (!selFrame.Ok())
+            return;
+        BitBlt(dcBack, 0, 0, bm.bmWidth, bm.bmHeight, dcFrame, 0, 0, SRCCOPY);
+    }
+    BitBlt(hdc, 0, 0, bm.bmWidth, bm.bmHeight, dcBack, 0, 0, SRCCOPY);
+}
+
+void AnchorOrigin(HWND hwnd)
+{
+    POINT pt = g_view.m_ptOriginClient;
+    ClientToScreen(hwnd, &pt);
+    g_view.m_ptOrigin = pt;
+}

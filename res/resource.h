@@ -1,0 +1,75 @@
+// Resource and command identifiers, shared by the resource script and the code.
+#pragma once
+
+#define IDD_ABOUTBOX            103
+#define IDS_APP_TITLE           104
+#define IDM_ABOUT               105
+#define IDM_EXIT                106
+#define IDR_POPUP               109
+#define IDD_SETTEI              110
+#define IDC_TESSMAR             112
+#define IDR_ACCEL               112
+#define IDS_TIP_SHOWN           115
+#define IDS_TIP_HIDDEN          116
+#define IDC_TURN                133
+#define IDC_TURN_PRESSED        134
+#define IDC_SIZE_0              140
+#define IDC_SIZE_90             141
+#define IDC_SIZE_45             142
+#define IDC_SIZE_135            143
+#define IDC_SIZE_22             144
+#define IDC_SIZE_112            145
+#define IDC_SIZE_67             146
+#define IDC_SIZE_157            147
+#define IDI_TESSMAR             150
+#define IDI_SMALL               151
+#define IDI_SHAPE_HALF          155
+#define IDI_SHAPE_QUARTER       156
+#define IDI_SHAPE_FULL          157
+
+#define ID_SETTINGS             32771
+#define ID_TOPMOST              32772
+#define ID_SHOW                 32773
+#define ID_HIDE                 32774
+#define ID_COPY_VALUE           32775
+#define ID_REVERSE              32776
+#define ID_SETTINGS_CLOSED      32777
+#define ID_BASE_UP              32778
+#define ID_BASE_LEFT            32779
+#define ID_BASE_RIGHT           32780
+#define ID_BASE_DOWN            32781
+
+// Settings dialog controls.
+#define IDC_APPLY               1000
+#define IDC_GRP_VALUE           1010
+#define IDC_MEASURE_KIND        1011
+#define IDC_DECIMAL_LABEL       1012
+#define IDC_DECIMALS            1013
+#define IDC_GRP_TURN            1020
+#define IDC_TURN_FIXED          1021
+#define IDC_TURN_CCW            1022
+#define IDC_TURN_CW             1023
+#define IDC_TURN_FOLD           1024
+#define IDC_GRP_SHAPE           1030
+#define IDC_SHAPE_90            1031
+#define IDC_SHAPE_180           1032
+#define IDC_SHAPE_360           1033
+#define IDC_MARGIN              1035
+#define IDC_GRP_LAYERED         1040
+#define IDC_LAYERED_MODE        1041
+#define IDC_ALPHA               1042
+#define IDC_ALPHA_LABEL         1043
+#define IDC_GRP_COLOR           1050
+#define IDC_COLOR_BACKGROUND    1051
+#define IDC_SWATCH_BACKGROUND   1052
+#define IDC_COLOR_SCALE         1053
+#define IDC_SWATCH_SCALE        1054
+#define IDC_COLOR_VALUE         1055
+#define IDC_SWATCH_VALUE        1056
+#define IDC_COLOR_TURN_FILL     1057
+#define IDC_COLOR_TURN_FRAME    1058
+#define IDC_PREVIEW_TURN        1059
+#define IDC_COLOR_SIZE_FILL     1060
+#define IDC_COLOR_SIZE_FRAME    1061
+#define IDC_PREVIEW_SIZE        1062
+#define IDC_SMOOTHING           1070

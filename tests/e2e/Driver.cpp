@@ -1,0 +1,105 @@
+#include "tests/e2e/Driver.h"
+
+#include "tests/support/Files.h"
+
+static void MakeFreshFolder(const std::wstring& strDir)
+{
+    CreateDirectoryW((ExeDir() + L"\\e2e").c_str(), NULL);
+    CreateDirectoryW(strDir.c_str(), NULL);
+    DeleteFileW((strDir + L"\\Tessmar.ini").c_str());
+    for (const wchar_t* pszFile : { L"\\Tessmar.exe", L"\\Tesshook.dll" })
+        CopyFileW((ExeDir() + pszFile).c_str(), (strDir + pszFile).c_str(), FALSE);
+}
+
+CGaugeProcess::CGaugeProcess(const std::wstring& strName)
+    : m_strDir(ExeDir() + L"\\e2e\\" + strName)
+{
+    MakeFreshFolder(m_strDir);
+}
+
+CGaugeProcess::~CGaugeProcess()
+{
+    Kill();
+}
+
+void CGaugeProcess::WriteIni(const std::string& strBody) const
+{
+    WriteFileText(IniPath(), "[Tessmar]\r\n" + strBody);
+}
+
+bool CGaugeProcess::Start(int nCmdShow)
+{
+    STARTUPINFOW si = {};
+    si.cb = sizeof(si);
+    si.dwFlags = STARTF_USESHOWWINDOW;
+    si.wShowWindow = (WORD)nCmdShow;
+    std::wstring strCommand = L"\"" + m_strDir + L"\\Tessmar.exe\"";
+    m_hwnd = NULL;
+    return CreateProcessW(NULL, &strCommand[0], NULL, NULL, FALSE, 0, NULL, m_strDir.c_str(), &si,
+                          &m_pi) != FALSE;
+}
+
+namespace {
+struct WindowSearch {
+    DWORD dwProcessId;
+    HWND hwnd;
+};
+}
+
+static BOOL CALLBACK FindProcessGauge(HWND hwnd, LPARAM lParam)
+{
+    WindowSearch* pSearch = reinterpret_cast<WindowSearch*>(lParam);
+    DWORD dwProcessId = 0;
+    GetWindowThreadProcessId(hwnd, &dwProcessId);
+    wchar_t szClass[32];
+    GetClassNameW(hwnd, szClass, 32);
+    if (dwProcessId != pSearch->dwProcessId || lstrcmpW(szClass, L"Tessmar") != 0)
+        return TRUE;
+    pSearch->hwnd = hwnd;
+    return FALSE;
+}
+
+HWND CGaugeProcess::WaitWindow(DWORD msTimeout)
+{
+    WaitForInputIdle(m_pi.hProcess, msTimeout);
+    const DWORD dwStart = GetTickCount();
+    WindowSearch search = { m_pi.dwProcessId, NULL };
+    while (search.hwnd == NULL && GetTickCount() - dwStart < msTimeout) {
+        EnumWindows(FindProcessGauge, reinterpret_cast<LPARAM>(&search));
+        if (search.hwnd == NULL)
+            Sleep(20);
+    }
+    m_hwnd = search.hwnd;
+    return m_hwnd;
+}
+
+DWORD CGaugeProcess::WaitExit(DWORD msTimeout)
+{
+    if (m_pi.hProcess == NULL)
+        return STILL_ACTIVE;
+    WaitForSingleObject(m_pi.hProcess, msTimeout);
+    DWORD dwCode = STILL_ACTIVE;
+    GetExitCodeProcess(m_pi.hProcess, &dwCode);
+    return dwCode;
+}
+
+void CGaugeProcess::Kill()
+{
+    if (m_pi.hProcess == NULL)
+        return;
+    if (WaitForSingleObject(m_pi.hProcess, 0) == WAIT_TIMEOUT) {
+        TerminateProcess(m_pi.hProcess, 1);
+        WaitForSingleObject(m_pi.hProcess, 5000);
+    }
+    CloseHandle(m_pi.hThread);
+    CloseHandle(m_pi.hProcess);
+    m_pi = {};
+}
+
+bool RegionHolds(HWND hwnd, int x, int y)
+{
+    HRGN hrgn = CreateRectRgn(0, 0, 0, 0);
+    const bool bIn = GetWindowRgn(hwnd, hrgn) != ERROR && PtInRegion(hrgn, x, y);
+    DeleteObject(hrgn);
+    return bIn;
+}

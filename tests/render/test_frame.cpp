@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "gauge/Setup.h"
+#include "gauge/View.h"
+#include "render/Frame.h"
+#include "tests/support/GaugeFixture.h"
+#include "tests/support/Pixels.h"
+
+namespace {
+
+class Frame : public GaugeWindowTest {
+protected:
+    void SetUp() override { ASSERT_NE(nullptr, OpenGauge("GENTEN_PT_X=640\r\nGENTEN_PT_Y=512\r\n")); }
+
+    struct Geometry {
+        int nShape;
+        double dBase;
+        bool bReverse;
+        int nAway;
+        int nMargin;
+        int nLayeredMode;
+    };
+    void Rebuild(const Geometry& g, int nRadius = 110)
+    {
+        CTessmarView& v = g_view;
+        v.m_nShapeKind = g.nShape;
+        v.m_dBaseAngle = g.dBase;
+        v.m_bReverse = g.bReverse;
+        v.m_nAway = g.nAway;
+        v.m_nMargin = g.nMargin;
+        v.m_nLayeredMode = g.nLayeredMode;
+        v.m_nRadius = nRadius;
+        v.m_ptOrigin = { 640, 512 };
+        RebuildFrame(m_hwnd);
+    }
+    // Whether the window's real region holds the point at (dx, dy) from the centre.
+    bool InOutline(int dx, int dy)
+    {
+        HRGN hrgn = CreateRectRgn(0, 0, 0, 0);
+        GetWindowRgn(m_hwnd, hrgn);
+        const BOOL bIn = PtInRegion(hrgn, g_view.m_ptOriginClient.x + dx, g_view.m_ptOriginClient.y + dy);
+        DeleteObject(hrgn);
+        return bIn != FALSE;
+    }
+    RECT WindowRect()
+    {
+        RECT rc;
+        GetWindowRect(m_hwnd, &rc);
+        return rc;
+    }
+};
+
+} // namespace
+
+TEST(FrameParams, FollowRadiusAndShape)
+{
+    const int rows[][4] = {
+        { 180, 60, 180, 40 }, { 180, 80, 30, 60 }, { 180, 119, 10, 99 }, { 180, 121, 10, 100 },
+        { 180, 150, 10, 125 }, { 180, 73, 180, 53 }, { 180, 74, 30, 54 }, { 180, 83, 30, 63 },
+        { 180, 84, 10, 64 }, { 360, 120, 10, 100 }, { 90, 91, 180, 71 }, { 90, 92, 30, 72 },
+        { 90, 93, 30, 73 }, { 90, 94, 10, 74 },
+    };
+    for (const auto& row : rows) {
+        const FrameParams p = FrameParamsFor(row[0], row[1]);
+        EXPECT_EQ(row[2], p.nLabelStep) << row[0] << " R " << row[1];
+        EXPECT_EQ(row[3], p.nNumberRadius) << row[0] << " R " << row[1];
+    }
+}
+
+TEST_F(Frame, OutlineCutsTheDiscToTheScalesSide)
+{
+    struct Row {
+        Geometry g;
+        POINT inside[2];
+        POINT outside[2];
+    } rows[] = {
+        // Half scale, base line pointing right: the lower half disc.
+        { { 180, 0, false, 0, 0, 0 }, { { 0, 50 }, { -100, 5 } }, { { 0, -50 }, { 0, -3 } } },
+        { { 180, 180, false, 0, 0, 0 }, { { 0, -50 }, { 100, -5 } }, { { 0, 50 }, { 0, 3 } } },
+        // The margin keeps a 4-pixel strip beyond the diameter.
+        { { 180, 0, false, 0, 4, 0 }, { { 0, -3 }, { 60, -2 } }, { { 0, -6 }, { 0, -50 } } },
+        // The background-transparent mode always has the strip.
+        { { 180, 0, false, 0, 0, 2 }, { { 0, -3 }, { 0, 50 } }, { { 0, -6 }, { 0, -50 } } },
+        { { 360, 0, false, 0, 0, 0 }, { { 0, -100 }, { 0, 100 } }, { { -105, -105 }, { 108, 108 } } },
+        // Quarter: lower right; reversed with the 90-degree offset: upper left.
+        { { 90, 0, false, 0, 0, 0 }, { { 50, 50 }, { 100, 5 } }, { { -50, 50 }, { 50, -50 } } },
+        { { 90, 0, true, 90, 0, 0 }, { { -50, -50 }, { -100, -5 } }, { { 50, 50 }, { 50, -50 } } },
+        { { 180, 90, true, 0, 0, 0 }, { { 50, 0 }, { 5, 100 } }, { { -50, 0 }, { -5, -100 } } },
+    };
+    for (const Row& row : rows) {
+        Rebuild(row.g);
+        for (const POINT& pt : row.inside)
+            EXPECT_TRUE(InOutline(pt.x, pt.y)) << row.g.nShape << "/" << row.g.dBase << " " << pt.x << "," << pt.y;
+        for (const POINT& pt : row.outside)
+            EXPECT_FALSE(InOutline(pt.x, pt.y)) << row.g.nShape << "/" << row.g.dBase << " " << pt.x << "," << pt.y;
+    }
+}
+
+TEST_F(Frame, WindowSpansTheOutlinesBoxWithTheCentreOnTheOrigin)
+{
+    struct Row {
+        Geometry g;
+        int cxMin, cxMax, cyMin, cyMax;
+    } rows[] = {
+        { { 180, 0, false, 0, 0, 0 }, 221, 222, 221, 222 },
+        { { 180, 180, false, 0, 0, 0 }, 221, 222, 110, 112 },
+        { { 180, 180, false, 0, 4, 0 }, 221, 222, 114, 116 },
+        { { 360, 0, false, 0, 0, 0 }, 221, 222, 221, 222 },
+        { { 90, 0, false, 0, 0, 0 }, 221, 222, 221, 222 },
+        { { 90, 180, false, 0, 0, 0 }, 110, 112, 110, 112 },
+    };
+    for (const Row& row : rows) {
+        Rebuild(row.g);
+        const RECT rc = WindowRect();
+        EXPECT_EQ(640 - 110, rc.left);
+        EXPECT_EQ(512 - 110, rc.top);
+        const int cx = rc.right - rc.left;
+        const int cy = rc.bottom - rc.top;
+        EXPECT_TRUE(cx >= row.cxMin && cx <= row.cxMax) << row.g.nShape << "/" << row.g.dBase << " width " << cx;
+        EXPECT_TRUE(cy >= row.cyMin && cy <= row.cyMax) << row.g.nShape << "/" << row.g.dBase << " height " << cy;
+        const PixelImage img = ReadBitmap(g_view.m_hbmFrame);
+        EXPECT_EQ(cx, img.cx);
+        EXPECT_EQ(cy, img.cy);
+        EXPECT_EQ(110, g_view.m_ptOriginClient.x);
+        EXPECT_EQ(110, g_view.m_ptOriginClient.y);
+    }
+}
+
+TEST_F(Frame, FrameHoldsTheKeyColourAndPaintCopiesIt)
+{
+    g_view.m_crBackground = 0x3080C0;
+    ChooseKeyColours();
+    Rebuild({ 360, 0, false, 0, 0, 0 });
+    const PixelImage frame = ReadBitmap(g_view.m_hbmFrame);
+    ASSERT_GT(frame.cx, 0);
+    EXPECT_EQ(g_view.m_crKey, frame.At(110, 110));
+    EXPECT_EQ(g_view.m_crKey, frame.At(0, 0));
+
+    HDC hdcScreen = GetDC(NULL);
+    HDC hdc = CreateCompatibleDC(hdcScreen);
+    HBITMAP hbm = CreateCompatibleBitmap(hdcScreen, frame.cx, frame.cy);
+    ReleaseDC(NULL, hdcScreen);
+    HGDIOBJ hOld = SelectObject(hdc, hbm);
+    PatBlt(hdc, 0, 0, frame.cx, frame.cy, BLACKNESS);
+    PaintGauge(hdc);
+    SelectObject(hdc, hOld);
+    DeleteDC(hdc);
+    const PixelImage painted = ReadBitmap(hbm);
+    DeleteObject(hbm);
+    EXPECT_EQ(g_view.m_crKey, painted.At(110, 110));
+    EXPECT_EQ(g_view.m_crKey, painted.At(frame.cx - 1, frame.cy - 1));
+}
+
+TEST_F(Frame, PaintWithoutAFrameDrawsNothing)
+{
+    const HBITMAP hbmFrame = g_view.m_hbmFrame;
+    g_view.m_hbmFrame = NULL;
+    HDC hdcScreen = GetDC(NULL);
+    HDC hdc = CreateCompatibleDC(hdcScreen);
+    HBITMAP hbm = CreateCompatibleBitmap(hdcScreen, 8, 8);
+    ReleaseDC(NULL, hdcScreen);
+    HGDIOBJ hOld = SelectObject(hdc, hbm);
+    PatBlt(hdc, 0, 0, 8, 8, WHITENESS);
+    PaintGauge(hdc);
+    SelectObject(hdc, hOld);
+    DeleteDC(hdc);
+    EXPECT_EQ(RGB(255, 255, 255), ReadBitmap(hbm).At(4, 4));
+    DeleteObject(hbm);
+    g_view.m_hbmFrame = hbmFrame;
+}
+
+TEST_F(Frame, OversizedRadiusIsHalvedUntilTheBitmapFits)
+{
+    // A bitmap 200,002 pixels square exceeds what GDI creates; the rebuild must recover.
+    const int nHuge = 100000;
+    Rebuild({ 360, 0, false, 0, 0, 0 }, nHuge);
+    const int r = g_view.m_nRadius;
+    EXPECT_LT(r, nHuge);
+    int nHalvings = 0;
+    for (int n = nHuge; n > r; n /= 2)
+        nHalvings++;
+    EXPECT_EQ(r, nHuge >> nHalvings) << "radius " << r << " is not a halving";
+    if (r > 512) {
+        ASSERT_NE(nullptr, g_view.m_hbmFrame);
+        const RECT rc = WindowRect();
+        EXPECT_GE(rc.right - rc.left, 2 * r);
+    }
+    // Still usable: a normal rebuild works again.
+    Rebuild({ 180, 0, false, 0, 0, 0 });
+    EXPECT_NE(nullptr, g_view.m_hbmFrame);
+    EXPECT_TRUE(InOutline(0, 50));
+}
