@@ -1,0 +1,667 @@
+// The resources of the built program, read back from Tessmar.exe (mapped as a data file) with
+// the same platform loaders the program uses.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "res/resource.h"
+
+namespace {
+
+std::wstring ProgramPath()
+{
+    WCHAR szPath[MAX_PATH];
+    const DWORD nLength = GetModuleFileNameW(NULL, szPath, MAX_PATH);
+    std::wstring strPath(szPath, nLength);
+    return strPath.substr(0, strPath.find_last_of(L"\\/") + 1) + L"Tessmar.exe";
+}
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_hProgram = LoadLibraryExW(ProgramPath().c_str(), NULL,
+            LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    }
+    static void TearDownTestSuite()
+    {
+        if (s_hProgram)
+            FreeLibrary(s_hProgram);
+        s_hProgram = NULL;
+    }
+    void SetUp() override { ASSERT_NE(s_hProgram, nullptr) << "Tessmar.exe next to the test"; }
+
+    static HMODULE s_hProgram;
+};
+
+HMODULE ResourcesTest::s_hProgram = NULL;
+
+// ---- Strings, menu, accelerators ----
+
+TEST_F(ResourcesTest, StringTableHoldsTitleClassAndTooltips)
+{
+    const struct { UINT uId; const wchar_t* pszText; } rows[] = {
+        { IDS_APP_TITLE, L"Tessmar" },
+        { IDC_TESSMAR, L"Tessmar" },
+        { IDS_TIP_SHOWN, L"Tessmar" },
+        { IDS_TIP_HIDDEN, L"Tessmar -非表示-" },
+    };
+    for (const auto& row : rows) {
+        WCHAR szText[128];
+        const int nLength = LoadStringW(s_hProgram, row.uId, szText, 128);
+        EXPECT_EQ(std::wstring(szText, nLength), row.pszText) << "string " << row.uId;
+    }
+}
+
+// A row without text is a separator; a row with text and id 0 is the base-direction pop-up.
+struct MenuRow {
+    UINT uId;
+    const wchar_t* pszText;
+};
+
+const MenuRow c_baseMenu[] = {
+    { ID_BASE_UP, L"↑上(&U)" },
+    { ID_BASE_DOWN, L"↓下(&D)" },
+    { ID_BASE_LEFT, L"←左(&L)" },
+    { ID_BASE_RIGHT, L"→右(&R)" },
+};
+
+const MenuRow c_mainMenu[] = {
+    { ID_SETTINGS, L"設定(&S)..." },
+    { 0, nullptr },
+    { ID_TOPMOST, L"常に手前に表示(&F)" },
+    { ID_SHOW, L"表示する(&V)" },
+    { ID_HIDE, L"表示しない(&H)" },
+    { 0, nullptr },
+    { ID_REVERSE, L"反転(&R)" },
+    { 0, L"基準(&D)" },
+    { 0, nullptr },
+    { IDM_ABOUT, L"バージョン情報(&A)..." },
+    { IDM_EXIT, L"終了(&X)" },
+};
+
+template <size_t N>
+void ExpectMenu(HMENU hMenu, const MenuRow (&rows)[N])
+{
+    ASSERT_EQ(GetMenuItemCount(hMenu), static_cast<int>(N));
+    for (UINT i = 0; i < N; ++i) {
+        WCHAR szText[64] = L"";
+        MENUITEMINFOW mii = {};
+        mii.cbSize = sizeof(mii);
+        mii.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING | MIIM_SUBMENU;
+        mii.dwTypeData = szText;
+        mii.cch = 64;
+        ASSERT_TRUE(GetMenuItemInfoW(hMenu, i, TRUE, &mii)) << "item " << i;
+        if (!rows[i].pszText) {
+            EXPECT_TRUE(mii.fType & MFT_SEPARATOR) << "item " << i;
+            continue;
+        }
+        EXPECT_EQ(std::wstring(szText), rows[i].pszText) << "item " << i;
+        if (rows[i].uId) {
+            EXPECT_EQ(mii.wID, rows[i].uId) << "item " << i;
+            EXPECT_EQ(mii.hSubMenu, nullptr) << "item " << i;
+        } else {
+            ASSERT_NE(mii.hSubMenu, nullptr) << "item " << i;
+            ExpectMenu(mii.hSubMenu, c_baseMenu);
+        }
+    }
+}
+
+TEST_F(ResourcesTest, PopupMenuHasMainAndBaseDirectionSubMenus)
+{
+    HMENU hMenu = LoadMenuW(s_hProgram, MAKEINTRESOURCEW(IDR_POPUP));
+    ASSERT_NE(hMenu, nullptr);
+    EXPECT_EQ(GetMenuItemCount(hMenu), 2);
+    ExpectMenu(GetSubMenu(hMenu, 0), c_mainMenu);
+    ExpectMenu(GetSubMenu(hMenu, 1), c_baseMenu);
+    DestroyMenu(hMenu);
+}
+
+TEST_F(ResourcesTest, AcceleratorsOpenAboutAndCopyTheValue)
+{
+    // Alt+"/" and Alt+"?" are characters (no FVIRTKEY), so any layout that types them works.
+    const ACCEL expected[] = {
+        { FALT | FNOINVERT, L'/', IDM_ABOUT },
+        { FALT | FNOINVERT, L'?', IDM_ABOUT },
+        { FVIRTKEY | FCONTROL | FNOINVERT, L'C', ID_COPY_VALUE },
+    };
+    HACCEL hAccel = LoadAcceleratorsW(s_hProgram, MAKEINTRESOURCEW(IDR_ACCEL));
+    ASSERT_NE(hAccel, nullptr);
+    ACCEL actual[8];
+    const int nCount = CopyAcceleratorTableW(hAccel, actual, 8);
+    DestroyAcceleratorTable(hAccel);
+    ASSERT_EQ(nCount, 3);
+    for (int i = 0; i < nCount; ++i) {
+        EXPECT_EQ(actual[i].fVirt, expected[i].fVirt) << "entry " << i;
+        EXPECT_EQ(actual[i].key, expected[i].key) << "entry " << i;
+        EXPECT_EQ(actual[i].cmd, expected[i].cmd) << "entry " << i;
+    }
+}
+
+TEST_F(ResourcesTest, VersionIs120)
+{
+    const std::wstring strPath = ProgramPath();
+    std::vector<BYTE> info(GetFileVersionInfoSizeW(strPath.c_str(), NULL));
+    ASSERT_FALSE(info.empty());
+    ASSERT_TRUE(GetFileVersionInfoW(strPath.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
+    VS_FIXEDFILEINFO* pFixed = nullptr;
+    UINT cbFixed = 0;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&pFixed), &cbFixed));
+    EXPECT_EQ(pFixed->dwFileVersionMS, MAKELONG(2, 1));
+    EXPECT_EQ(pFixed->dwFileVersionLS, 0u);
+    EXPECT_EQ(pFixed->dwProductVersionMS, MAKELONG(2, 1));
+    const struct { const wchar_t* pszName; const wchar_t* pszValue; } rows[] = {
+        { L"FileVersion", L"1.2.0" },
+        { L"ProductVersion", L"1.2.0" },
+        { L"ProductName", L"Tessmar" },
+        { L"OriginalFilename", L"Tessmar.exe" },
+    };
+    for (const auto& row : rows) {
+        const std::wstring strKey = std::wstring(L"\\StringFileInfo\\041104B0\\") + row.pszName;
+        wchar_t* pszValue = nullptr;
+        UINT cchValue = 0;
+        ASSERT_TRUE(VerQueryValueW(info.data(), strKey.c_str(), reinterpret_cast<void**>(&pszValue), &cchValue))
+            << row.pszName;
+        EXPECT_STREQ(pszValue, row.pszValue);
+    }
+}
+
+// ---- Dialog templates ----
+
+struct DialogItem {
+    DWORD dwStyle;
+    DWORD dwId;
+    short x, y, cx, cy;
+    std::wstring strClass;
+    std::wstring strText;  // an ordinal, such as an icon id, reads "#150"
+};
+
+struct DialogTemplate {
+    DWORD dwStyle = 0;
+    short cx = 0, cy = 0;
+    std::wstring strCaption;
+    WORD wPointSize = 0;
+    std::wstring strFace;
+    std::vector<DialogItem> items;
+};
+
+// Reads a DLGTEMPLATEEX, the form DIALOGEX produces.
+class TemplateReader {
+public:
+    explicit TemplateReader(const BYTE* pData) : m_pStart(pData), m_p(pData) {}
+
+    DialogTemplate Read()
+    {
+        DialogTemplate dlg;
+        if (Word() != 1 || Word() != 0xFFFF)
+            return dlg;
+        Dword();  // help id
+        Dword();  // extended style
+        dlg.dwStyle = Dword();
+        const WORD nItems = Word();
+        Word();  // x
+        Word();  // y
+        dlg.cx = static_cast<short>(Word());
+        dlg.cy = static_cast<short>(Word());
+        SzOrOrd();  // menu
+        SzOrOrd();  // class
+        dlg.strCaption = SzOrOrd();
+        if (dlg.dwStyle & (DS_SETFONT | DS_SHELLFONT)) {
+            dlg.wPointSize = Word();
+            Word();  // weight
+            Word();  // italic, charset
+            dlg.strFace = SzOrOrd();
+        }
+        for (WORD i = 0; i < nItems; ++i)
+            dlg.items.push_back(Item());
+        return dlg;
+    }
+
+private:
+    WORD Word()
+    {
+        WORD w;
+        memcpy(&w, m_p, sizeof(w));
+        m_p += sizeof(w);
+        return w;
+    }
+    DWORD Dword()
+    {
+        DWORD dw;
+        memcpy(&dw, m_p, sizeof(dw));
+        m_p += sizeof(dw);
+        return dw;
+    }
+    std::wstring SzOrOrd()
+    {
+        const WORD wFirst = Word();
+        if (wFirst == 0xFFFF)
+            return L"#" + std::to_wstring(Word());
+        std::wstring str;
+        for (WORD w = wFirst; w; w = Word())
+            str += static_cast<wchar_t>(w);
+        return str;
+    }
+    std::wstring ClassName()
+    {
+        const std::wstring str = SzOrOrd();
+        const struct { const wchar_t* pszAtom; const wchar_t* pszName; } atoms[] = {
+            { L"#128", L"Button" }, { L"#129", L"Edit" }, { L"#130", L"Static" },
+            { L"#131", L"ListBox" }, { L"#132", L"ScrollBar" }, { L"#133", L"ComboBox" },
+        };
+        for (const auto& atom : atoms) {
+            if (str == atom.pszAtom)
+                return atom.pszName;
+        }
+        return str;
+    }
+    DialogItem Item()
+    {
+        m_p = m_pStart + ((m_p - m_pStart + 3) & ~3);
+        DialogItem item;
+        Dword();  // help id
+        Dword();  // extended style
+        item.dwStyle = Dword();
+        item.x = static_cast<short>(Word());
+        item.y = static_cast<short>(Word());
+        item.cx = static_cast<short>(Word());
+        item.cy = static_cast<short>(Word());
+        item.dwId = Dword();
+        item.strClass = ClassName();
+        item.strText = SzOrOrd();
+        m_p += Word();  // creation data
+        return item;
+    }
+
+    const BYTE* m_pStart;
+    const BYTE* m_p;
+};
+
+// Class names are case-insensitive; a template may spell them either way.
+bool SameClass(const std::wstring& strClass, const wchar_t* pszClass)
+{
+    return _wcsicmp(strClass.c_str(), pszClass) == 0;
+}
+
+// The style bits that tell what a control is, per class.
+DWORD KindBits(const std::wstring& strClass, DWORD dwStyle)
+{
+    if (SameClass(strClass, L"Button"))
+        return dwStyle & (BS_TYPEMASK | BS_PUSHLIKE | BS_ICON | BS_CENTER);
+    if (SameClass(strClass, L"Static"))
+        return dwStyle & (SS_TYPEMASK | SS_NOPREFIX);
+    if (SameClass(strClass, L"ComboBox"))
+        return dwStyle & (CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL);
+    return dwStyle & (TBS_VERT | TBS_BOTH | TBS_NOTICKS);
+}
+
+struct ControlRow {
+    DWORD dwId;
+    const wchar_t* pszClass;
+    DWORD dwKind;      // KindBits of the control
+    bool bGroupStart;  // must carry WS_GROUP; not checked when false
+    const wchar_t* pszText;
+    short x, y, cx, cy;
+};
+
+const DWORD c_shapeButton = BS_AUTORADIOBUTTON | BS_PUSHLIKE | BS_ICON;
+
+const ControlRow c_aboutControls[] = {
+    { IDCANCEL, L"Static", SS_ICON, false, L"#150", 7, 7, 20, 20 },
+    { 0xFFFFFFFF, L"Static", SS_LEFT | SS_NOPREFIX, false, L"Tessmar  Version 1.2.0", 43, 7, 113, 10 },
+    { IDOK, L"Button", BS_DEFPUSHBUTTON, false, L"OK", 54, 40, 50, 14 },
+};
+
+const ControlRow c_settingsControls[] = {
+    { IDC_GRP_VALUE, L"Button", BS_GROUPBOX, false, L"測定値", 7, 7, 88, 57 },
+    { IDC_MEASURE_KIND, L"ComboBox", CBS_DROPDOWNLIST | WS_VSCROLL, false, L"", 16, 22, 66, 74 },
+    { IDC_DECIMAL_LABEL, L"Static", SS_RIGHT, false, L"小数点以下", 9, 45, 42, 9 },
+    { IDC_DECIMALS, L"ComboBox", CBS_DROPDOWNLIST | CBS_SORT, false, L"", 54, 42, 34, 65 },
+    { IDC_GRP_COLOR, L"Button", BS_GROUPBOX, false, L"色", 7, 68, 88, 115 },
+    { IDC_SWATCH_BACKGROUND, L"Static", SS_BITMAP, false, L"", 15, 82, 13, 14 },
+    { IDC_COLOR_BACKGROUND, L"Button", BS_PUSHBUTTON, false, L"背景(&B)...", 33, 80, 48, 15 },
+    { IDC_SWATCH_SCALE, L"Static", SS_BITMAP, false, L"", 15, 102, 13, 14 },
+    { IDC_COLOR_SCALE, L"Button", BS_PUSHBUTTON, false, L"目盛り(&M)...", 33, 100, 48, 15 },
+    { IDC_SWATCH_VALUE, L"Static", SS_BITMAP, false, L"", 15, 122, 13, 14 },
+    { IDC_COLOR_VALUE, L"Button", BS_PUSHBUTTON, false, L"測定値(&E)...", 33, 120, 48, 15 },
+    { IDC_PREVIEW_TURN, L"Static", SS_BITMAP, false, L"", 15, 142, 13, 14 },
+    { IDC_COLOR_TURN_FILL, L"Button", BS_PUSHBUTTON, false, L"●", 33, 140, 20, 15 },
+    { IDC_COLOR_TURN_FRAME, L"Button", BS_PUSHBUTTON, false, L"○", 61, 140, 20, 15 },
+    { IDC_PREVIEW_SIZE, L"Static", SS_BITMAP, false, L"", 15, 162, 13, 14 },
+    { IDC_COLOR_SIZE_FILL, L"Button", BS_PUSHBUTTON, false, L"■", 33, 160, 20, 15 },
+    { IDC_COLOR_SIZE_FRAME, L"Button", BS_PUSHBUTTON, false, L"□", 61, 160, 20, 15 },
+    { IDC_SMOOTHING, L"Button", BS_AUTOCHECKBOX, false, L"目盛りの線を滑らかにする(&N)", 12, 190, 104, 10 },
+    { IDC_GRP_TURN, L"Button", BS_GROUPBOX, false, L"方向", 100, 7, 88, 74 },
+    { IDC_TURN_FIXED, L"Button", BS_AUTOCHECKBOX, false, L"固定する(&F)", 105, 21, 76, 9 },
+    { IDC_TURN_CCW, L"Button", BS_AUTORADIOBUTTON, true, L"左回り(&U)", 111, 36, 75, 9 },
+    { IDC_TURN_CW, L"Button", BS_AUTORADIOBUTTON, false, L"右回り(&C)", 111, 51, 75, 9 },
+    { IDC_TURN_FOLD, L"Button", BS_AUTORADIOBUTTON, false, L"180度で折り返す(&R)", 111, 66, 75, 9 },
+    { IDC_GRP_SHAPE, L"Button", BS_GROUPBOX, false, L"形", 100, 85, 88, 51 },
+    { IDC_SHAPE_90, L"Button", c_shapeButton | BS_CENTER, true, L"90度", 108, 96, 20, 20 },
+    { IDC_SHAPE_180, L"Button", c_shapeButton, false, L"180度(半円)", 134, 96, 20, 20 },
+    { IDC_SHAPE_360, L"Button", c_shapeButton | BS_CENTER, false, L"360度(全円)", 160, 96, 20, 20 },
+    { IDC_MARGIN, L"Button", BS_AUTOCHECKBOX, false, L"余白を付ける(&Y)", 110, 121, 67, 9 },
+    { IDC_GRP_LAYERED, L"Button", BS_GROUPBOX, false, L"透明度", 100, 140, 88, 43 },
+    { IDC_ALPHA, TRACKBAR_CLASSW, TBS_HORZ | TBS_BOTH | TBS_NOTICKS, false, L"", 104, 168, 64, 12 },
+    { IDC_ALPHA_LABEL, L"Static", SS_RIGHT, false, L"100%", 168, 169, 17, 9 },
+    { IDOK, L"Button", BS_DEFPUSHBUTTON, false, L"&OK", 34, 206, 48, 15 },
+    { IDCANCEL, L"Button", BS_PUSHBUTTON, false, L"キャンセル", 87, 206, 48, 15 },
+    { IDC_APPLY, L"Button", BS_PUSHBUTTON, false, L"適用(&A)", 140, 206, 48, 15 },
+    { IDC_LAYERED_MODE, L"ComboBox", CBS_DROPDOWNLIST, false, L"", 107, 151, 60, 54 },
+};
+
+struct DialogRow {
+    UINT uId;
+    const wchar_t* pszCaption;
+    DWORD dwStyle;
+    short cx, cy;
+    const ControlRow* pControls;
+    size_t nControls;
+};
+
+TEST_F(ResourcesTest, DialogTemplatesHoldEveryControlInTabOrder)
+{
+    const DWORD dwFrame = WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    const DialogRow rows[] = {
+        { IDD_ABOUTBOX, L"バージョン情報", dwFrame, 159, 61, c_aboutControls, std::size(c_aboutControls) },
+        { IDD_SETTEI, L"設定 - Tessmar", dwFrame | WS_POPUP, 195, 229, c_settingsControls,
+            std::size(c_settingsControls) },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.uId);
+        HRSRC hInfo = FindResourceW(s_hProgram, MAKEINTRESOURCEW(row.uId), RT_DIALOG);
+        ASSERT_NE(hInfo, nullptr);
+        const auto* pData = static_cast<const BYTE*>(LockResource(LoadResource(s_hProgram, hInfo)));
+        ASSERT_NE(pData, nullptr);
+        const DialogTemplate dlg = TemplateReader(pData).Read();
+        EXPECT_EQ(dlg.strCaption, row.pszCaption);
+        EXPECT_EQ(dlg.dwStyle & (dwFrame | WS_POPUP), row.dwStyle);
+        EXPECT_EQ(dlg.cx, row.cx);
+        EXPECT_EQ(dlg.cy, row.cy);
+        EXPECT_EQ(dlg.wPointSize, 9);
+        EXPECT_EQ(dlg.strFace, L"ＭＳ Ｐゴシック");
+        ASSERT_EQ(dlg.items.size(), row.nControls);
+        for (size_t i = 0; i < row.nControls; ++i) {
+            const ControlRow& want = row.pControls[i];
+            const DialogItem& item = dlg.items[i];
+            SCOPED_TRACE(testing::Message() << "control " << i << ", id " << static_cast<int>(want.dwId));
+            EXPECT_EQ(item.dwId, want.dwId);
+            EXPECT_TRUE(SameClass(item.strClass, want.pszClass)) << item.strClass;
+            EXPECT_EQ(KindBits(item.strClass, item.dwStyle), want.dwKind);
+            if (want.bGroupStart) {
+                EXPECT_TRUE(item.dwStyle & WS_GROUP);
+            }
+            EXPECT_EQ(item.strText, want.pszText);
+            EXPECT_EQ(item.x, want.x);
+            EXPECT_EQ(item.y, want.y);
+            EXPECT_EQ(item.cx, want.cx);
+            EXPECT_EQ(item.cy, want.cy);
+        }
+    }
+}
+
+// ---- Icons and cursors ----
+
+// What a loaded icon or cursor shows: per pixel, top row first, its colour (0x00RRGGBB) and
+// whether the background shows through.
+struct Picture {
+    int cx = 0, cy = 0;
+    std::vector<DWORD> colour;
+    std::vector<bool> clear;
+
+    bool Clear(int x, int y) const { return clear[y * cx + x]; }
+    DWORD Colour(int x, int y) const { return colour[y * cx + x]; }
+};
+
+std::vector<DWORD> ReadBits(HBITMAP hbm, int cx, int cy)
+{
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = cx;
+    bmi.bmiHeader.biHeight = -cy;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> bits(cx * cy);
+    HDC hdc = CreateCompatibleDC(NULL);
+    GetDIBits(hdc, hbm, 0, cy, bits.data(), &bmi, DIB_RGB_COLORS);
+    DeleteDC(hdc);
+    for (DWORD& dw : bits)
+        dw &= 0x00FFFFFF;
+    return bits;
+}
+
+// A monochrome cursor has no colour bitmap: its mask holds the AND half above the XOR half.
+Picture ReadPicture(const ICONINFO& ii)
+{
+    BITMAP bm = {};
+    GetObjectW(ii.hbmMask, sizeof(bm), &bm);
+    Picture pic;
+    pic.cx = bm.bmWidth;
+    pic.cy = ii.hbmColor ? bm.bmHeight : bm.bmHeight / 2;
+    const std::vector<DWORD> mask = ReadBits(ii.hbmMask, bm.bmWidth, bm.bmHeight);
+    pic.colour = ii.hbmColor ? ReadBits(ii.hbmColor, pic.cx, pic.cy)
+                             : std::vector<DWORD>(mask.begin() + pic.cx * pic.cy, mask.end());
+    for (int i = 0; i < pic.cx * pic.cy; ++i)
+        pic.clear.push_back(mask[i] != 0);
+    return pic;
+}
+
+Picture LoadIconPicture(HMODULE hModule, UINT uId, int nSize)
+{
+    Picture pic;
+    HICON hIcon = static_cast<HICON>(LoadImageW(hModule, MAKEINTRESOURCEW(uId), IMAGE_ICON, nSize, nSize, 0));
+    EXPECT_NE(hIcon, nullptr) << "icon " << uId;
+    ICONINFO ii = {};
+    if (hIcon && GetIconInfo(hIcon, &ii)) {
+        pic = ReadPicture(ii);
+        DeleteObject(ii.hbmColor);
+        DeleteObject(ii.hbmMask);
+    }
+    if (hIcon)
+        DestroyIcon(hIcon);
+    EXPECT_EQ(pic.cx, nSize) << "icon " << uId;
+    EXPECT_EQ(pic.cy, nSize) << "icon " << uId;
+    return pic;
+}
+
+const DWORD c_black = 0x000000;
+const DWORD c_green = 0x00FF00;
+const DWORD c_darkGreen = 0x008000;
+
+// Tray icon ids by gauge icon index 0..32, in the shown and the hidden state.
+const UINT c_shownIcons[33] = {
+    168, 169, 170, 171, 173, 172, 174, 175, 160, 161, 162, 163, 164, 165, 166, 167,
+    208, 209, 210, 211, 212, 213, 214, 215, 200, 201, 202, 203, 204, 205, 206, 207, 240,
+};
+const UINT c_hiddenIcons[33] = {
+    188, 189, 190, 191, 192, 193, 194, 195, 180, 181, 182, 183, 184, 185, 186, 187,
+    228, 229, 230, 231, 232, 233, 234, 235, 220, 221, 222, 223, 224, 225, 226, 227, 245,
+};
+
+// The smallest rectangle holding every pixel that is not clear; empty when all are.
+RECT DrawnBox(const Picture& pic)
+{
+    RECT rc = { pic.cx, pic.cy, 0, 0 };
+    for (int y = 0; y < pic.cy; ++y) {
+        for (int x = 0; x < pic.cx; ++x) {
+            if (!pic.Clear(x, y)) {
+                rc.left = std::min<LONG>(rc.left, x);
+                rc.top = std::min<LONG>(rc.top, y);
+                rc.right = std::max<LONG>(rc.right, x + 1);
+                rc.bottom = std::max<LONG>(rc.bottom, y + 1);
+            }
+        }
+    }
+    return rc;
+}
+
+enum Corner { TopLeft = 1, TopRight = 2, BottomLeft = 4, BottomRight = 8 };
+
+// The corners of the drawn box that the picture covers. A half disc covers the two at the ends
+// of its straight edge, a quarter disc all but the one its arc bulges into, a full disc none:
+// enough to tell which way an upright shape faces.
+int CoveredCorners(const Picture& pic)
+{
+    const RECT rc = DrawnBox(pic);
+    if (IsRectEmpty(&rc))
+        return 0;
+    const int nLeft = rc.left, nTop = rc.top, nRight = rc.right - 1, nBottom = rc.bottom - 1;
+    return (pic.Clear(nLeft, nTop) ? 0 : TopLeft) | (pic.Clear(nRight, nTop) ? 0 : TopRight)
+        | (pic.Clear(nLeft, nBottom) ? 0 : BottomLeft) | (pic.Clear(nRight, nBottom) ? 0 : BottomRight);
+}
+
+TEST_F(ResourcesTest, UprightShapesFaceTheirWay)
+{
+    const int nDome = BottomLeft | BottomRight;
+    const struct { UINT uId; int nSize; int nCorners; } rows[] = {
+        { IDI_TESSMAR, 48, nDome },
+        { IDI_TESSMAR, 32, nDome },
+        { IDI_TESSMAR, 16, nDome },
+        { IDI_SMALL, 16, nDome },
+        { IDI_SHAPE_HALF, 16, nDome },
+        { IDI_SHAPE_QUARTER, 16, TopLeft | BottomLeft | BottomRight },  // corner lower left
+        { IDI_SHAPE_FULL, 16, 0 },
+        { c_shownIcons[0], 16, TopLeft | TopRight },  // straight edge at the top, arc below
+        { c_shownIcons[4], 16, TopRight | BottomRight },
+        { c_shownIcons[8], 16, nDome },
+        { c_shownIcons[12], 16, TopLeft | BottomLeft },
+        { c_shownIcons[16], 16, TopLeft | TopRight | BottomLeft },  // corner upper left
+        { c_shownIcons[20], 16, TopLeft | TopRight | BottomRight },
+        { c_shownIcons[24], 16, TopRight | BottomLeft | BottomRight },
+        { c_shownIcons[28], 16, TopLeft | BottomLeft | BottomRight },
+        { c_shownIcons[32], 16, 0 },
+    };
+    for (const auto& row : rows) {
+        const Picture pic = LoadIconPicture(s_hProgram, row.uId, row.nSize);
+        EXPECT_EQ(CoveredCorners(pic), row.nCorners) << "icon " << row.uId << " at " << row.nSize;
+    }
+}
+
+std::vector<bool> TurnedAQuarterClockwise(const Picture& pic)
+{
+    std::vector<bool> turned(pic.clear.size());
+    for (int y = 0; y < pic.cy; ++y) {
+        for (int x = 0; x < pic.cx; ++x)
+            turned[x * pic.cx + (pic.cx - 1 - y)] = pic.Clear(x, y);
+    }
+    return turned;
+}
+
+// Index k + 4 is index k turned by 90 degrees, within the half discs and within the quarter
+// discs; with the upright shapes above this pins the picture of every shown index, and the
+// hidden set is pinned to the shown one below.
+TEST_F(ResourcesTest, TrayIconsTurnAQuarterEveryFourIndices)
+{
+    for (int k = 0; k < 32; ++k) {
+        const int nTurned = (k & 16) | ((k + 4) & 15);
+        const Picture pic = LoadIconPicture(s_hProgram, c_shownIcons[k], 16);
+        const Picture turned = LoadIconPicture(s_hProgram, c_shownIcons[nTurned], 16);
+        EXPECT_EQ(turned.clear, TurnedAQuarterClockwise(pic))
+            << "icons " << c_shownIcons[k] << ", " << c_shownIcons[nTurned];
+    }
+}
+
+TEST_F(ResourcesTest, HiddenTrayIconsAreTheShownOutlinesCheckered)
+{
+    for (int k = 0; k < 33; ++k) {
+        const Picture shown = LoadIconPicture(s_hProgram, c_shownIcons[k], 16);
+        const Picture hidden = LoadIconPicture(s_hProgram, c_hiddenIcons[k], 16);
+        EXPECT_EQ(hidden.clear, shown.clear) << "index " << k;
+        int nShown[2] = {}, nHidden[3] = {};
+        for (int i = 0; i < 16 * 16; ++i) {
+            if (!shown.clear[i]) {
+                const DWORD dw = shown.colour[i];
+                EXPECT_TRUE(dw == c_black || dw == c_green) << "index " << k << " pixel " << i;
+                ++nShown[dw == c_green];
+            }
+            if (!hidden.clear[i]) {
+                const DWORD dw = hidden.colour[i];
+                EXPECT_TRUE(dw == c_black || dw == c_green || dw == c_darkGreen) << "index " << k << " pixel " << i;
+                ++nHidden[dw == c_black ? 0 : dw == c_green ? 1 : 2];
+            }
+        }
+        EXPECT_TRUE(nShown[0] && nShown[1]) << "shown index " << k << " has an outline and a fill";
+        EXPECT_TRUE(nHidden[0] && nHidden[1] && nHidden[2]) << "hidden index " << k << " has an outline and a checker";
+    }
+}
+
+struct CursorPicture {
+    bool bLoaded = false;
+    ICONINFO ii = {};
+    Picture pic;
+};
+
+CursorPicture LoadCursorPicture(HMODULE hModule, UINT uId)
+{
+    CursorPicture cursor;
+    // A cursor from LoadCursorW is shared: it is not destroyed.
+    HCURSOR hCursor = LoadCursorW(hModule, MAKEINTRESOURCEW(uId));
+    if (hCursor && GetIconInfo(hCursor, &cursor.ii)) {
+        cursor.bLoaded = true;
+        cursor.pic = ReadPicture(cursor.ii);
+        DeleteObject(cursor.ii.hbmColor);
+        DeleteObject(cursor.ii.hbmMask);
+    }
+    return cursor;
+}
+
+const struct { UINT uId; double dAngle; } c_sizeCursors[] = {
+    { IDC_SIZE_0, 0.0 }, { IDC_SIZE_22, 22.5 }, { IDC_SIZE_45, 45.0 }, { IDC_SIZE_67, 67.5 },
+    { IDC_SIZE_90, 90.0 }, { IDC_SIZE_112, 112.5 }, { IDC_SIZE_135, 135.0 }, { IDC_SIZE_157, 157.5 },
+};
+
+TEST_F(ResourcesTest, CursorsAre32PixelsWithABlackHotSpotInTheMiddle)
+{
+    std::vector<UINT> ids = { IDC_TURN, IDC_TURN_PRESSED };
+    for (const auto& size : c_sizeCursors)
+        ids.push_back(size.uId);
+    for (UINT uId : ids) {
+        const CursorPicture cursor = LoadCursorPicture(s_hProgram, uId);
+        ASSERT_TRUE(cursor.bLoaded) << "cursor " << uId;
+        EXPECT_FALSE(cursor.ii.fIcon) << "cursor " << uId;
+        EXPECT_EQ(cursor.ii.xHotspot, 15u) << "cursor " << uId;
+        EXPECT_EQ(cursor.ii.yHotspot, 15u) << "cursor " << uId;
+        ASSERT_EQ(cursor.pic.cx, 32) << "cursor " << uId;
+        ASSERT_EQ(cursor.pic.cy, 32) << "cursor " << uId;
+        EXPECT_FALSE(cursor.pic.Clear(15, 15)) << "cursor " << uId;
+        EXPECT_EQ(cursor.pic.Colour(15, 15), c_black) << "cursor " << uId;
+    }
+}
+
+// Four pixels out from the hot spot in each of the sixteen directions, a double arrow is black
+// exactly along its own line.
+TEST_F(ResourcesTest, SizeCursorsPointAlongTheirLine)
+{
+    for (const auto& size : c_sizeCursors) {
+        const CursorPicture cursor = LoadCursorPicture(s_hProgram, size.uId);
+        ASSERT_TRUE(cursor.bLoaded) << "cursor " << size.uId;
+        for (int nStep = 0; nStep < 16; ++nStep) {
+            const double dRadians = nStep * 22.5 * 3.141592653589793 / 180.0;
+            const int x = 15 + static_cast<int>(std::lround(4 * std::cos(dRadians)));
+            const int y = 15 + static_cast<int>(std::lround(4 * std::sin(dRadians)));
+            const bool bBlack = !cursor.pic.Clear(x, y) && cursor.pic.Colour(x, y) == c_black;
+            EXPECT_EQ(bBlack, std::fmod(nStep * 22.5, 180.0) == size.dAngle)
+                << "cursor " << size.uId << " towards " << nStep * 22.5 << " degrees";
+        }
+    }
+}
+
+TEST_F(ResourcesTest, PressedSpiralIsTheSmallOne)
+{
+    const CursorPicture idle = LoadCursorPicture(s_hProgram, IDC_TURN);
+    const CursorPicture pressed = LoadCursorPicture(s_hProgram, IDC_TURN_PRESSED);
+    ASSERT_TRUE(idle.bLoaded && pressed.bLoaded);
+    const RECT rcIdle = DrawnBox(idle.pic), rcPressed = DrawnBox(pressed.pic);
+    EXPECT_GE(rcIdle.right - rcIdle.left, 26);
+    EXPECT_LE(rcPressed.right - rcPressed.left, 20);
+}
+
+}  // namespace
