@@ -1,0 +1,102 @@
+# shellcheck shell=bash
+# Sourced by the other scripts: Wine's environment for Tessmar, and a session (X server, prefix,
+# wineserver, virtual desktop) to bring up and take down.
+TESSMAR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+TESSMAR_DESKTOP=Tessmar
+TESSMAR_SCREEN=1280x1024
+# No Mono or Gecko installers; no menu entries written into $HOME.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" WINEARCH=win64
+# Wine converts file names and arguments with the Unix locale: the same one on every machine.
+export LC_ALL=C.UTF-8
+# One prefix per use (test, run): tests never meet a Tessmar that run.sh started.
+export WINEPREFIX=$TESSMAR_ROOT/build/wine/${TESSMAR_WINE_SESSION:-test}
+
+# Runs a program (not a shell function: errexit stops short of one run like this) with its
+# output in build/logs; on failure shows the end of the log.
+stage() {
+  local name=$1 log=$TESSMAR_ROOT/build/logs/$1.log
+  shift
+  mkdir -p "${log%/*}"
+  echo "== $name"
+  "$@" >"$log" 2>&1 || { tail -n 60 "$log"; echo "== $name failed, log: $log"; return 1; }
+}
+
+# Retries a command for up to 30 s.
+wine_wait_for() {
+  local i
+  for ((i = 0; i < 300; i++)); do "$@" >/dev/null 2>&1 && return; sleep 0.1; done
+  echo "timed out waiting for: $*" >&2
+  return 1
+}
+
+# Starts a private Xvfb on a free display (Xvfb picks it and reports it once it accepts clients).
+wine_start_xvfb() {
+  local displayfile
+  displayfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "${TESSMAR_SCREEN}x24" 3>"$displayfile" </dev/null >"$WINEPREFIX.xvfb.log" 2>&1 &
+  TESSMAR_XVFB_PID=$!
+  wine_wait_for test -s "$displayfile"
+  DISPLAY=:$(<"$displayfile")
+  export DISPLAY
+  rm -f "$displayfile"
+}
+
+# Creates the prefix once and sets its registry; the stamp marks a finished, verified prefix.
+wine_init_prefix() {
+  rm -rf "$WINEPREFIX"
+  wineboot --init
+  wineserver -w
+  # regedit reads non-ASCII names only from UTF-16LE with a BOM.
+  { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE <<EOF
+Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"ＭＳ Ｐゴシック"="IPAPGothic"
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer]
+"Desktop"="$TESSMAR_DESKTOP"
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]
+"$TESSMAR_DESKTOP"="$TESSMAR_SCREEN"
+EOF
+  } >"$WINEPREFIX/drive_c/tessmar.reg"
+  wine regedit /S 'C:\tessmar.reg'
+  rm "$WINEPREFIX/drive_c/tessmar.reg"
+  wine reg query 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' | grep IPAPGothic ||
+    { echo "the font replacement is missing from the registry" >&2; return 1; }
+  wineserver -w # writes the registry to disk
+  touch "$WINEPREFIX/.tessmar-ready"
+}
+
+# Brings a session up: a private Xvfb with --xvfb or when there is no DISPLAY, else the current
+# display. Installs wine_session_down as the EXIT trap.
+wine_session_up() {
+  trap wine_session_down EXIT
+  mkdir -p "${WINEPREFIX%/*}"
+  if [[ ${1-} == --xvfb || -z ${DISPLAY-} ]]; then wine_start_xvfb; fi
+  # A server left by a killed run still holds the desktop of a display that is gone.
+  wineserver -k 2>/dev/null && wineserver -w
+  if [[ ! -e $WINEPREFIX/.tessmar-ready ]]; then
+    echo "creating the Wine prefix $WINEPREFIX (once; log: $WINEPREFIX.log)"
+    wine_init_prefix </dev/null >"$WINEPREFIX.log" 2>&1
+  fi
+  # Debian's wineserver quits with its last process, and a desktop closes a second after its last
+  # program: a persistent server and a console that waits forever on a FIFO keep both up. Started
+  # first and detached, Wine's own processes never hold the pipes of ctest.
+  wineserver -p </dev/null >/dev/null 2>&1
+  rm -f "$WINEPREFIX.fifo"
+  mkfifo "$WINEPREFIX.fifo"
+  setsid wine cmd.exe <>"$WINEPREFIX.fifo" >/dev/null 2>&1 &
+  setsid wine explorer "/desktop=$TESSMAR_DESKTOP,$TESSMAR_SCREEN" </dev/null >/dev/null 2>&1 &
+  wine_wait_for xdotool search --name "^$TESSMAR_DESKTOP - Wine desktop\$"
+}
+
+# Takes down what wine_session_up started: every process of this prefix, and its own Xvfb.
+wine_session_down() {
+  wineserver -k 2>/dev/null && wineserver -w
+  if [[ -n ${TESSMAR_XVFB_PID-} ]]; then
+    kill "$TESSMAR_XVFB_PID" 2>/dev/null
+    wait "$TESSMAR_XVFB_PID" 2>/dev/null
+  fi
+  return 0
+}
