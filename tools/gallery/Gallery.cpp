@@ -29,7 +29,7 @@ const Picture kPictures[] = {
     { "quarter-beyond-90", "SHAPE_KIND=90\r\nAWAY_F=90\r\nTESSMAR_RADIUS=160\r\n" },
     { "full-degrees", "SHAPE_KIND=360\r\nTESSMAR_RADIUS=150\r\n" },
     { "half-percent", "SOKUTEI_KIND=3\r\nTESSMAR_RADIUS=150\r\n" },
-    { "full-gradient", "SOKUTEI_KIND=4\r\nSHAPE_KIND=360\r\nTESSMAR_RADIUS=240\r\n" },
+    { "full-gradient", "SOKUTEI_KIND=4\r\nSHAPE_KIND=360\r\nTESSMAR_RADIUS=200\r\n" },
     { "half-gradient", "SOKUTEI_KIND=4\r\nTESSMAR_RADIUS=160\r\n" },
     { "half-radians-turned-30", "SOKUTEI_KIND=2\r\nTESSMAR_ANGLE=30000000\r\n" },
     { "half-reversed", "REVERSE_F=1\r\nTESSMAR_RADIUS=130\r\n" },
@@ -167,6 +167,6 @@ int wmain(int argc, wchar_t** argv)
             nFailed++;
         }
     }
-    DestroyWindow(hwnd);
+    SendMessageW(hwnd, WM_CLOSE, 0, 0);
     return nFailed == 0 ? 0 : 1;
 }
