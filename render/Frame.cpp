@@ -6,6 +6,7 @@
 #include "gauge/Setup.h"
 #include "gauge/View.h"
 #include "render/GdiScoped.h"
+#include "render/Live.h"
 
 // The frame bitmap could not be created; the rebuild catches it and retries smaller.
 static const int kFrameBitmapFailed = 1;
@@ -144,6 +145,7 @@ void PaintGauge(HDC hdc)
             return;
         BitBlt(dcBack, 0, 0, bm.bmWidth, bm.bmHeight, dcFrame, 0, 0, SRCCOPY);
     }
+    DrawLiveLayer(dcBack);
     BitBlt(hdc, 0, 0, bm.bmWidth, bm.bmHeight, dcBack, 0, 0, SRCCOPY);
 }
 

@@ -7,6 +7,13 @@ static bool Bind(HMODULE hmod, const char* pszName, F& pfn)
     return pfn != nullptr;
 }
 
+static bool BindMarkLine(HMODULE hmod, GdiplusApi& api)
+{
+    return Bind(hmod, "GdipCreateFromHDC", api.CreateFromHDC) && Bind(hmod, "GdipDeleteGraphics", api.DeleteGraphics)
+        && Bind(hmod, "GdipSetSmoothingMode", api.SetSmoothingMode) && Bind(hmod, "GdipCreatePen1", api.CreatePen1)
+        && Bind(hmod, "GdipDeletePen", api.DeletePen) && Bind(hmod, "GdipDrawLine", api.DrawLine);
+}
+
 CGdiplus::CGdiplus()
     : m_nNoSmoothing(1), m_ulGdiplusToken(0), m_gdiplusInput{ 1, nullptr, FALSE, FALSE },
       m_hmodGdiplus(NULL), m_api{}
@@ -22,7 +29,7 @@ CGdiplus::CGdiplus()
     m_hmodGdiplus = LoadLibraryW(L"gdiplus.dll");
     GdiplusApi api{};
     if (m_hmodGdiplus == NULL || !Bind(m_hmodGdiplus, "GdiplusStartup", api.Startup)
-        || !Bind(m_hmodGdiplus, "GdiplusShutdown", api.Shutdown)
+        || !Bind(m_hmodGdiplus, "GdiplusShutdown", api.Shutdown) || !BindMarkLine(m_hmodGdiplus, api)
         || api.Startup(&m_ulGdiplusToken, &m_gdiplusInput, nullptr) != 0) {
         m_nNoSmoothing = 2;
         return;

@@ -16,6 +16,14 @@ struct GdiplusStartupInputFlat {
 struct GdiplusApi {
     int(WINAPI* Startup)(ULONG_PTR*, const GdiplusStartupInputFlat*, void*);
     void(WINAPI* Shutdown)(ULONG_PTR);
+
+    // Smooth cursor marks: graphics and pen handles are opaque pointers.
+    int(WINAPI* CreateFromHDC)(HDC, void** ppGraphics);
+    int(WINAPI* DeleteGraphics)(void* pGraphics);
+    int(WINAPI* SetSmoothingMode)(void* pGraphics, int nMode);
+    int(WINAPI* CreatePen1)(DWORD argb, float fWidth, int nUnit, void** ppPen);
+    int(WINAPI* DeletePen)(void* pPen);
+    int(WINAPI* DrawLine)(void* pGraphics, void* pPen, float x1, float y1, float x2, float y2);
 };
 
 class CGdiplus {
