@@ -3,9 +3,11 @@
 #include <windows.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "app/Messages.h"
+#include "app/MousePos.h"
 #include "app/Plural.h"
 #include "app/WndProc.h"
 #include "gauge/Angles.h"
@@ -105,6 +107,17 @@ TEST_F(MousePos, PositionLeftOfThePrimaryScreenGivesTheAngleTheScreenShows)
     EXPECT_DOUBLE_EQ(90.0, g_view.m_dMeasured);
     SendMessageW(m_hwnd, WM_APP_MOUSEPOS, 0, Screen(kCentre.x, kCentre.y));
     EXPECT_TRUE(std::isinf(g_view.m_dMeasured));
+}
+
+TEST_F(MousePos, UnscaledDisplayKeepsThePhysicalPointAsItIs)
+{
+    // Wine shows 100 % only; there a physical point is the window's own screen point.
+    for (POINT pt : { POINT{ -20, 300 }, POINT{ 0, 0 }, POINT{ 1279, 1023 }, POINT{ 400, 300 } }) {
+        POINT ptConverted = pt;
+        PhysicalToLogical(m_hwnd, ptConverted);
+        EXPECT_EQ(pt.x, ptConverted.x);
+        EXPECT_EQ(pt.y, ptConverted.y);
+    }
 }
 
 TEST_F(MousePos, OnlyPositionsFromTheHookAreRelayed)
