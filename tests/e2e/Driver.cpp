@@ -21,6 +21,8 @@ CGaugeProcess::CGaugeProcess(const std::wstring& strName, const std::wstring& st
     MakeFreshFolder(m_strDir, m_strProgram);
 }
 
+CGaugeProcess::CGaugeProcess(const ExistingFolder& folder) : m_strDir(folder.strDir), m_strProgram(L"Tessmar") {}
+
 CGaugeProcess::~CGaugeProcess()
 {
     Kill();

@@ -12,6 +12,11 @@ public:
     // folder under different program names (and so with INI files of their own). An empty
     // name puts the copy beside the test, sharing the test's own hook library.
     explicit CGaugeProcess(const std::wstring& strName, const std::wstring& strProgram = L"Tessmar");
+    // Uses a folder that already holds the program, such as an unzipped package.
+    struct ExistingFolder {
+        std::wstring strDir;
+    };
+    explicit CGaugeProcess(const ExistingFolder& folder);
     ~CGaugeProcess();
     CGaugeProcess(const CGaugeProcess&) = delete;
     CGaugeProcess& operator=(const CGaugeProcess&) = delete;
