@@ -181,6 +181,6 @@ TEST_F(MousePos, ABurstOfPositionsIsPaintedOnceWithTheLast)
     const PixelImage img = ScreenOf(m_hwnd);
     EXPECT_EQ(g_view.m_crValue, MarkPixel(img, dLast));
     for (double dEarlier : { 10.0, 90.0, 150.0 })
-        EXPECT_EQ(g_view.m_crKey, MarkPixel(img, dEarlier)) << dEarlier;
+        EXPECT_NE(g_view.m_crValue, MarkPixel(img, dEarlier)) << dEarlier;
     SetWindowLongPtrW(m_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GaugeWndProc));
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -156,7 +157,7 @@ protected:
     // Copies of the program that share one hook library, each with its own settings file.
     CGaugeProcess& Start(const wchar_t* pszProgram, const char* pszIni)
     {
-        m_gauges.emplace_back(new CGaugeProcess(L"copies", pszProgram));
+        m_gauges.push_back(std::make_unique<CGaugeProcess>(L"copies", pszProgram));
         CGaugeProcess& gauge = *m_gauges.back();
         gauge.WriteIni(pszIni);
         EXPECT_TRUE(gauge.Start());
@@ -182,13 +183,8 @@ protected:
         }
     }
 
-    void TearDown() override
-    {
-        for (auto& p : m_gauges)
-            delete p;
-    }
-
-    std::vector<CGaugeProcess*> m_gauges;
+    // Destroying a process object ends a copy that is still running.
+    std::vector<std::unique_ptr<CGaugeProcess>> m_gauges;
 };
 
 } // namespace

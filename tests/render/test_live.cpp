@@ -250,7 +250,7 @@ TEST_F(LiveLayer, SmoothMarksGoThroughGdiplusExceptWithATransparentBackground)
             ExpectMarks(img, { (int)dMeasured }, strCase);
             const POINT ptEnd = PointAt(kRadius, 0, false, DegreesToRadians(dMeasured));
             const COLORREF crEnd = img.At(g_view.m_ptOriginClient.x + ptEnd.x, g_view.m_ptOriginClient.y + ptEnd.y);
-            EXPECT_EQ(row.bSmooth, crEnd != g_view.m_crKey) << strCase;
+            EXPECT_EQ(row.bSmooth, crEnd == g_view.m_crValue) << strCase;
         }
     }
     g_view.m_nNoSmoothing = 1;
