@@ -4,8 +4,11 @@
 
 #include "app/Globals.h"
 #include "app/Messages.h"
+#include "app/MousePos.h"
+#include "app/Plural.h"
 #include "gauge/Settings.h"
 #include "gauge/Setup.h"
+#include "gauge/Value.h"
 #include "interact/Layout.h"
 #include "render/Frame.h"
 #include "res/resource.h"
@@ -21,7 +24,8 @@ static void OnCreate(HWND hwnd)
 
 static void OnClose(HWND hwnd)
 {
-    g_hookMouse.Release(hwnd);
+    const bool bOwner = g_hookMouse.Release(hwnd);
+    LeaveInstances(hwnd, bOwner);
     StoreClosingState(hwnd);
     LoadSaveSettings(false);
     DestroyWindow(hwnd);
@@ -68,6 +72,9 @@ static bool OnCommand(HWND hwnd, WORD wId)
     case ID_HIDE:
         ShowWindow(hwnd, SW_HIDE);
         return true;
+    case ID_COPY_VALUE:
+        CopyValueToClipboard(hwnd);
+        return true;
     }
     return false;
 }
@@ -89,6 +96,12 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     case WM_APP_HOOK_TAKEOVER:
         g_hookMouse.Set(hwnd);
+        return 0;
+    case WM_APP_PLURAL:
+        OnPluralMessage(hwnd, wParam, lParam);
+        return 0;
+    case WM_APP_MOUSEPOS:
+        OnMousePos(hwnd, wParam, lParam);
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
