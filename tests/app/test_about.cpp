@@ -21,10 +21,12 @@ struct AboutSeen {
     RECT rcWork = {};          // as the program saw it: under Wine it may lag behind the tray bar
     IconPicture smallIcon;
     wchar_t szCaption[64] = {};
+    bool bForwardAfterTrayClick = false;
 };
 
 AboutSeen s_seen;
 Ending s_ending = Ending::Ok;
+bool s_bClickTray = false;
 HWND s_hwndOwner = NULL;
 
 BOOL CALLBACK FindAbout(HWND hwnd, LPARAM lParam)
@@ -35,6 +37,19 @@ BOOL CALLBACK FindAbout(HWND hwnd, LPARAM lParam)
         return TRUE;
     *reinterpret_cast<HWND*>(lParam) = hwnd;
     return FALSE;
+}
+
+// Another window comes to the front; a click on the tray icon must bring the box back.
+bool ForwardAfterTrayClick(HWND hDlg)
+{
+    HWND hwndOther = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 300, 300, 100,
+                                     100, NULL, NULL, NULL, NULL);
+    SetForegroundWindow(hwndOther);
+    const bool bOtherInFront = GetForegroundWindow() == hwndOther;
+    SendMessageW(s_hwndOwner, 0x8081, 32898, WM_LBUTTONDOWN);
+    const bool bForward = GetForegroundWindow() == hDlg;
+    DestroyWindow(hwndOther);
+    return bOtherInFront && bForward;
 }
 
 void End(HWND hDlg)
@@ -65,16 +80,19 @@ void CALLBACK ProbeAbout(HWND, UINT, UINT_PTR idTimer, DWORD)
     s_seen.rcWork = WorkAreaAt(g_ptMenu);
     s_seen.smallIcon = ReadIcon(reinterpret_cast<HICON>(SendMessageW(hDlg, WM_GETICON, ICON_SMALL, 0)));
     GetWindowTextW(hDlg, s_seen.szCaption, 64);
+    if (s_bClickTray)
+        s_seen.bForwardAfterTrayClick = ForwardAfterTrayClick(hDlg);
     End(hDlg);
 }
 
 class AboutTest : public GaugeWindowTest {
 protected:
     // IDM_ABOUT with the menu point at pt; returns once the box has ended.
-    AboutSeen RunAbout(POINT pt, Ending ending = Ending::Ok)
+    AboutSeen RunAbout(POINT pt, Ending ending = Ending::Ok, bool bClickTray = false)
     {
         s_seen = AboutSeen();
         s_ending = ending;
+        s_bClickTray = bClickTray;
         s_hwndOwner = m_hwnd;
         g_ptMenu = pt;
         const UINT_PTR idTimer = SetTimer(NULL, 0, 50, ProbeAbout);
@@ -158,6 +176,14 @@ TEST_F(AboutTest, OkEscapeAndTheCloseBoxAllEndItWhileItIsMarkedOpen)
         EXPECT_TRUE(seen.bOpen);
         EXPECT_TRUE(seen.bAboutSet) << "g_pAbout while the box is open";
     }
+}
+
+TEST_F(AboutTest, AClickOnTheTrayIconBringsTheOpenBoxForward)
+{
+    ASSERT_NE(nullptr, OpenGauge(""));
+    const AboutSeen seen = RunAbout({ 400, 400 }, Ending::Ok, true);
+    ASSERT_TRUE(seen.bOpen);
+    EXPECT_TRUE(seen.bForwardAfterTrayClick);
 }
 
 // A second monitor cannot be made here: the placement itself is checked against the work area
