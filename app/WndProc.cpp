@@ -2,13 +2,16 @@
 
 #include <commctrl.h>
 
+#include "app/About.h"
 #include "app/Globals.h"
 #include "app/Messages.h"
 #include "app/MousePos.h"
 #include "app/Plural.h"
+#include "app/Tray.h"
 #include "gauge/Settings.h"
 #include "gauge/Setup.h"
 #include "gauge/Value.h"
+#include "gauge/View.h"
 #include "interact/Layout.h"
 #include "render/Frame.h"
 #include "res/resource.h"
@@ -19,6 +22,7 @@ static void OnCreate(HWND hwnd)
     InitCommonControlsEx(&icc);
     LoadSaveSettings(true);
     SetUpWindow(hwnd);
+    AddTrayIcon(hwnd, g_view.m_nIconIndex);
     g_hookMouse.Set(hwnd);
 }
 
@@ -28,6 +32,7 @@ static void OnClose(HWND hwnd)
     LeaveInstances(hwnd, bOwner);
     StoreClosingState(hwnd);
     LoadSaveSettings(false);
+    DeleteTrayIcon(hwnd);
     DestroyWindow(hwnd);
 }
 
@@ -58,11 +63,15 @@ static void OnShow(HWND hwnd)
     InvalidateRect(hwnd, NULL, FALSE);
     if (g_hSetteiDlg != NULL)
         SetActiveWindow(g_hSetteiDlg);
+    ModifyTrayIcon(hwnd, g_view.m_nIconIndex, 0);
 }
 
 static bool OnCommand(HWND hwnd, WORD wId)
 {
     switch (wId) {
+    case IDM_ABOUT:
+        ShowAboutBox(hwnd);
+        return true;
     case IDM_EXIT:
         SendMessageW(hwnd, WM_CLOSE, 0, 0);
         return true;
@@ -71,6 +80,7 @@ static bool OnCommand(HWND hwnd, WORD wId)
         return true;
     case ID_HIDE:
         ShowWindow(hwnd, SW_HIDE);
+        ModifyTrayIcon(hwnd, g_view.m_nIconIndex, 1);
         return true;
     case ID_COPY_VALUE:
         CopyValueToClipboard(hwnd);
@@ -90,6 +100,9 @@ static bool OnKeyDown(HWND hwnd, WPARAM vk)
 
 LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // The shell was restarted and lost the icon; the message still goes on to the default.
+    if (message == g_uTaskbarCreated)
+        AddTrayIcon(hwnd, g_view.m_nIconIndex);
     switch (message) {
     case WM_CREATE:
         OnCreate(hwnd);
@@ -129,6 +142,10 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         break;
     case WM_COMMAND:
         if (OnCommand(hwnd, LOWORD(wParam)))
+            return 0;
+        break;
+    case WM_APP_TRAYICON:
+        if (OnTrayMouse(hwnd, lParam))
             return 0;
         break;
     }
