@@ -2,10 +2,15 @@
 
 #include <commctrl.h>
 
+#include "app/GaugeCommands.h"
 #include "app/Globals.h"
+#include "app/Keyboard.h"
 #include "app/Messages.h"
+#include "app/Mouse.h"
+#include "app/PopupMenu.h"
 #include "gauge/Settings.h"
 #include "gauge/Setup.h"
+#include "interact/Drag.h"
 #include "interact/Layout.h"
 #include "render/Frame.h"
 #include "res/resource.h"
@@ -52,8 +57,7 @@ static void OnShow(HWND hwnd)
     PrepareShow(hwnd);
     ShowWindow(hwnd, SW_SHOWNORMAL);
     InvalidateRect(hwnd, NULL, FALSE);
-    if (g_hSetteiDlg != NULL)
-        SetActiveWindow(g_hSetteiDlg);
+    ReactivateSettingsDialog();
 }
 
 static bool OnCommand(HWND hwnd, WORD wId)
@@ -69,16 +73,7 @@ static bool OnCommand(HWND hwnd, WORD wId)
         ShowWindow(hwnd, SW_HIDE);
         return true;
     }
-    return false;
-}
-
-static bool OnKeyDown(HWND hwnd, WPARAM vk)
-{
-    if (vk == VK_ESCAPE) {
-        PostMessageW(hwnd, WM_CLOSE, 0, 0);
-        return true;
-    }
-    return false;
+    return OnGaugeCommand(hwnd, wId);
 }
 
 LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -107,6 +102,10 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     case WM_ERASEBKGND:
         return 1;
+    case WM_SETCURSOR:
+        if (OnSetCursor(hwnd, lParam))
+            return 0;
+        break;
     case WM_GETMINMAXINFO:
         OnGetMinMaxInfo(hwnd, reinterpret_cast<MINMAXINFO*>(lParam));
         return 0;
@@ -118,6 +117,26 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         if (OnCommand(hwnd, LOWORD(wParam)))
             return 0;
         break;
+    case WM_INITMENUPOPUP:
+        AdjustPopupMenu(hwnd, reinterpret_cast<HMENU>(wParam));
+        return 0;
+    case WM_MOUSEMOVE:
+        OnMouseMove(hwnd, wParam);
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        OnButtonDown(hwnd, wParam);
+        return 0;
+    case WM_LBUTTONUP:
+    case WM_MBUTTONUP:
+        OnButtonUp(hwnd);
+        return 0;
+    case WM_CAPTURECHANGED:
+        EndDrag(hwnd);
+        return 0;
+    case WM_RBUTTONDOWN:
+        ShowGaugeMenu(hwnd);
+        return 0;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
