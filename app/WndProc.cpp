@@ -2,14 +2,17 @@
 
 #include <commctrl.h>
 
+#include "app/About.h"
 #include "app/GaugeCommands.h"
 #include "app/Globals.h"
 #include "app/Keyboard.h"
 #include "app/Messages.h"
 #include "app/Mouse.h"
 #include "app/PopupMenu.h"
+#include "app/Tray.h"
 #include "gauge/Settings.h"
 #include "gauge/Setup.h"
+#include "gauge/View.h"
 #include "interact/Drag.h"
 #include "interact/Layout.h"
 #include "render/Frame.h"
@@ -21,6 +24,7 @@ static void OnCreate(HWND hwnd)
     InitCommonControlsEx(&icc);
     LoadSaveSettings(true);
     SetUpWindow(hwnd);
+    AddTrayIcon(hwnd, g_view.m_nIconIndex);
     g_hookMouse.Set(hwnd);
 }
 
@@ -29,6 +33,7 @@ static void OnClose(HWND hwnd)
     g_hookMouse.Release(hwnd);
     StoreClosingState(hwnd);
     LoadSaveSettings(false);
+    DeleteTrayIcon(hwnd);
     DestroyWindow(hwnd);
 }
 
@@ -58,11 +63,15 @@ static void OnShow(HWND hwnd)
     ShowWindow(hwnd, SW_SHOWNORMAL);
     InvalidateRect(hwnd, NULL, FALSE);
     ReactivateSettingsDialog();
+    ModifyTrayIcon(hwnd, g_view.m_nIconIndex, 0);
 }
 
 static bool OnCommand(HWND hwnd, WORD wId)
 {
     switch (wId) {
+    case IDM_ABOUT:
+        ShowAboutBox(hwnd);
+        return true;
     case IDM_EXIT:
         SendMessageW(hwnd, WM_CLOSE, 0, 0);
         return true;
@@ -71,6 +80,7 @@ static bool OnCommand(HWND hwnd, WORD wId)
         return true;
     case ID_HIDE:
         ShowWindow(hwnd, SW_HIDE);
+        ModifyTrayIcon(hwnd, g_view.m_nIconIndex, 1);
         return true;
     }
     return OnGaugeCommand(hwnd, wId);
@@ -78,6 +88,9 @@ static bool OnCommand(HWND hwnd, WORD wId)
 
 LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // The shell was restarted and lost the icon; the message still goes on to the default.
+    if (message == g_uTaskbarCreated)
+        AddTrayIcon(hwnd, g_view.m_nIconIndex);
     switch (message) {
     case WM_CREATE:
         OnCreate(hwnd);
@@ -137,6 +150,10 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_RBUTTONDOWN:
         ShowGaugeMenu(hwnd);
         return 0;
+    case WM_APP_TRAYICON:
+        if (OnTrayMouse(hwnd, lParam))
+            return 0;
+        break;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
