@@ -1,6 +1,8 @@
 #include "app/GaugeCommands.h"
 
 #include "app/Globals.h"
+#include "app/Tray.h"
+#include "app/TrayIcons.h"
 #include "gauge/View.h"
 #include "interact/Layout.h"
 #include "res/resource.h"
@@ -55,6 +57,8 @@ static void AfterGeometryCommand(HWND hwnd)
     ShowWindow(hwnd, SW_SHOWNORMAL);
     InvalidateRect(hwnd, NULL, FALSE);
     ReactivateSettingsDialog();
+    UpdateIconIndex();
+    ModifyTrayIcon(hwnd, g_view.m_nIconIndex, 0);
 }
 
 bool OnGaugeCommand(HWND hwnd, WORD wId)

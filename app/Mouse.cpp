@@ -1,5 +1,9 @@
 #include "app/Mouse.h"
 
+#include "app/About.h"
+#include "app/Tray.h"
+#include "app/TrayIcons.h"
+#include "gauge/View.h"
 #include "interact/Drag.h"
 #include "interact/HitTest.h"
 
@@ -11,9 +15,11 @@ POINT CursorClientPos(HWND hwnd)
     return pt;
 }
 
+// While the about box is open the gauge keeps the class's arrow.
 bool OnSetCursor(HWND hwnd, LPARAM lParam)
 {
-    return SetDragCursor(CursorClientPos(hwnd), HIWORD(lParam) == WM_LBUTTONDOWN) != FALSE;
+    return g_pAbout == NULL &&
+           SetDragCursor(CursorClientPos(hwnd), HIWORD(lParam) == WM_LBUTTONDOWN) != FALSE;
 }
 
 // The middle button always snaps the angle, the left one while Shift is held.
@@ -21,7 +27,9 @@ void OnMouseMove(HWND hwnd, WPARAM wParam)
 {
     if ((wParam & (MK_LBUTTON | MK_MBUTTON)) == 0)
         return;
-    DragTo(CursorClientPos(hwnd), hwnd, (wParam & (MK_SHIFT | MK_MBUTTON)) != 0);
+    const BOOL bRotating = DragTo(CursorClientPos(hwnd), hwnd, (wParam & (MK_SHIFT | MK_MBUTTON)) != 0);
+    if (bRotating && UpdateIconIndex())
+        ModifyTrayIcon(hwnd, g_view.m_nIconIndex, 0);
 }
 
 void OnButtonDown(HWND hwnd, WPARAM wParam)

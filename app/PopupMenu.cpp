@@ -1,5 +1,6 @@
 #include "app/PopupMenu.h"
 
+#include "app/About.h"
 #include "app/GaugeCommands.h"
 #include "app/Globals.h"
 #include "app/Mouse.h"
@@ -34,6 +35,8 @@ void AdjustPopupMenu(HWND hwnd, HMENU hmenu)
 {
     // Only the useful one of show and hide remains.
     RemoveMenu(hmenu, IsWindowVisible(hwnd) ? ID_SHOW : ID_HIDE, MF_BYCOMMAND);
+    if (g_pAbout != NULL)
+        EnableMenuItem(hmenu, IDM_ABOUT, MF_BYCOMMAND | MF_GRAYED);
     if (g_hSetteiDlg != NULL)
         EnableMenuItem(hmenu, ID_SETTINGS, MF_BYCOMMAND | MF_GRAYED);
     if (ReadTopmost(hwnd))
