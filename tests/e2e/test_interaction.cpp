@@ -245,3 +245,50 @@ TEST_F(Interaction, ABaseDirectionChosenWhileHiddenShowsTheGauge)
     CloseWithEsc();
     ExpectIni({ { "TESSMAR_ANGLE", "270000000" } });
 }
+
+TEST_F(Interaction, DraggingTheRotateHandleSnapsWithShiftOrTheMiddleButton)
+{
+    const struct { const wchar_t* pszName; DWORD dwDown, dwUp; bool bShift; } rows[] = {
+        { L"drag-turn-shift", MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, true },
+        { L"drag-turn-middle", MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP, false },
+    };
+    for (const auto& row : rows) {
+        HWND hwnd = Start(row.pszName);
+        ASSERT_NE(nullptr, hwnd);
+        const POINT ptCentre = CentreOnScreen(hwnd, kRadius);
+        // The circle mark's middle: 96 along the base line and 9 toward the scale.
+        const POINT ptHandle = Offset(ptCentre, 96, 9);
+        if (row.bShift)
+            ASSERT_TRUE(DragWith(hwnd, row.dwDown, row.dwUp, ptHandle, Offset(ptCentre, 50, 80), 4, { VK_SHIFT }));
+        else
+            ASSERT_TRUE(DragWith(hwnd, row.dwDown, row.dwUp, ptHandle, Offset(ptCentre, 50, 80)));
+        const POINT ptNow = CentreOnScreen(hwnd, kRadius);
+        EXPECT_EQ(ptCentre.x, ptNow.x);
+        EXPECT_EQ(ptCentre.y, ptNow.y);
+        CloseWithEsc();
+        // Unsnapped the base line would stand at 58.0 - 5.4 = 52.6 degrees.
+        ExpectIni({ { "TESSMAR_ANGLE", "55000000" }, { "GENTEN_PT_X", "128" }, { "GENTEN_PT_Y", "128" } });
+    }
+}
+
+TEST_F(Interaction, DraggingTheSizeHandleResizesAndTurnsTheScaleToTheCursorsSide)
+{
+    HWND hwnd = Start(L"drag-size", "GENTEN_PT_X=500\r\nGENTEN_PT_Y=400\r\n");
+    ASSERT_NE(nullptr, hwnd);
+    const POINT ptCentre = CentreOnScreen(hwnd, kRadius);
+    ASSERT_EQ(500, ptCentre.x);
+    // The square mark's middle: 97 along the 180-degree line, 9 toward the scale; dragged to
+    // the other side of the base line.
+    const POINT ptHandle = Offset(ptCentre, -97, 9);
+    ASSERT_TRUE(DragWith(hwnd, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, ptHandle, Offset(ptCentre, -150, -40)));
+
+    const int nRadius = (int)std::floor(std::hypot(150.0, 40.0) + 110 - std::hypot(97.0, 9.0) + 0.5);
+    const POINT ptNow = CentreOnScreen(hwnd, nRadius);
+    EXPECT_EQ(500, ptNow.x);
+    EXPECT_EQ(400, ptNow.y);
+    EXPECT_TRUE(RegionHolds(hwnd, nRadius, nRadius - 150));
+    EXPECT_FALSE(RegionHolds(hwnd, nRadius, nRadius + 60));
+    CloseWithEsc();
+    ExpectIni({ { "TESSMAR_RADIUS", std::to_string(nRadius) }, { "REVERSE_F", "1" },
+                { "GENTEN_PT_X", "500" }, { "GENTEN_PT_Y", "400" }, { "TESSMAR_ANGLE", "0" } });
+}
