@@ -8,6 +8,7 @@
 #include "app/Messages.h"
 #include "app/Mouse.h"
 #include "app/PopupMenu.h"
+#include "dialogs/Settei.h"
 #include "gauge/Settings.h"
 #include "gauge/Setup.h"
 #include "interact/Drag.h"
@@ -65,6 +66,12 @@ static bool OnCommand(HWND hwnd, WORD wId)
     switch (wId) {
     case IDM_EXIT:
         SendMessageW(hwnd, WM_CLOSE, 0, 0);
+        return true;
+    case ID_SETTINGS:
+        OpenSettingsDialog(hwnd);
+        return true;
+    case ID_SETTINGS_CLOSED:
+        CloseSettingsDialog();
         return true;
     case ID_SHOW:
         OnShow(hwnd);
