@@ -23,7 +23,9 @@ function(tessmar_add_resources target)
   target_sources(${target} PRIVATE ${rc})
   # windres and rc look up ICON and CURSOR files along the include path.
   set_source_files_properties(${rc} PROPERTIES
-    OBJECT_DEPENDS ${TESSMAR_RES_STAMP}
+    OBJECT_DEPENDS "${TESSMAR_RES_STAMP};${PROJECT_SOURCE_DIR}/res/Tessmar.manifest"
     INCLUDE_DIRECTORIES "${PROJECT_SOURCE_DIR}/res;${TESSMAR_RES_GEN_DIR}")
   add_dependencies(${target} tessmar_pictures)
+  # The manifest comes from the resource script; MSVC's linker would add a second one.
+  target_link_options(${target} PRIVATE $<$<CXX_COMPILER_ID:MSVC>:/MANIFEST:NO>)
 endfunction()

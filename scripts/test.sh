@@ -11,7 +11,10 @@ stage configure-x64 cmake --preset mingw-x64
 stage build-x64 cmake --build --preset mingw-x64
 stage configure-x86 cmake --preset mingw-x86
 stage build-x86 cmake --build --preset mingw-x86
-echo "mingw-x86: built only, its tests do not run (no 32-bit Wine here)"
+stage package-x86 cmake --build --preset mingw-x86 --target package
+stage check-package-x86 python3 tests/package/check_package.py build/mingw-x86/dist/Tessmar-*-win32.zip \
+  i686-w64-mingw32-objdump build/mingw-x86/dist/unzipped
+echo "mingw-x86: built and packaged; its programs are not started and its tests do not run (no 32-bit Wine here)"
 
 echo "== wine session"
 wine_session_up --xvfb

@@ -17,6 +17,8 @@ CGaugeProcess::CGaugeProcess(const std::wstring& strName)
     MakeFreshFolder(m_strDir);
 }
 
+CGaugeProcess::CGaugeProcess(const ExistingFolder& folder) : m_strDir(folder.strDir) {}
+
 CGaugeProcess::~CGaugeProcess()
 {
     Kill();

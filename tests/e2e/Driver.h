@@ -9,6 +9,11 @@ class CGaugeProcess {
 public:
     // Makes the folder bin/e2e/<name> afresh with Tessmar.exe and Tesshook.dll in it.
     explicit CGaugeProcess(const std::wstring& strName);
+    // Uses a folder that already holds the program, such as an unzipped package.
+    struct ExistingFolder {
+        std::wstring strDir;
+    };
+    explicit CGaugeProcess(const ExistingFolder& folder);
     ~CGaugeProcess();
     CGaugeProcess(const CGaugeProcess&) = delete;
     CGaugeProcess& operator=(const CGaugeProcess&) = delete;

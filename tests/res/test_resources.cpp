@@ -145,6 +145,19 @@ TEST_F(ResourcesTest, AcceleratorsOpenAboutAndCopyTheValue)
     }
 }
 
+TEST_F(ResourcesTest, ManifestAsksForVisualStylesAndNoElevation)
+{
+    HRSRC hrsrc = FindResourceW(s_hProgram, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    ASSERT_NE(nullptr, hrsrc);
+    const char* pch = static_cast<const char*>(LockResource(LoadResource(s_hProgram, hrsrc)));
+    const std::string strManifest(pch, SizeofResource(s_hProgram, hrsrc));
+    for (const char* pszPart : { "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
+                                 "level=\"asInvoker\"", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
+                                 "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}" })
+        EXPECT_NE(std::string::npos, strManifest.find(pszPart)) << pszPart;
+    EXPECT_EQ(std::string::npos, strManifest.find("dpiAware"));
+}
+
 TEST_F(ResourcesTest, VersionIs120)
 {
     const std::wstring strPath = ProgramPath();
