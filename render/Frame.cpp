@@ -6,6 +6,11 @@
 #include "gauge/Setup.h"
 #include "gauge/View.h"
 #include "render/GdiScoped.h"
+#include "render/Handles.h"
+#include "render/Numbers.h"
+#include "render/Scale.h"
+#include "render/ScaleSmooth.h"
+#include "render/ValueLabel.h"
 
 // The frame bitmap could not be created; the rebuild catches it and retries smaller.
 static const int kFrameBitmapFailed = 1;
@@ -59,6 +64,20 @@ HRGN BuildOutline()
     return nKind == ERROR || nKind == NULLREGION ? NULL : rgnDisc.Detach();
 }
 
+// The static layers over the key colour, each over the one before, centre-relative.
+static void DrawStaticLayers(HDC hdc)
+{
+    const FrameParams p = FrameParamsFor(g_view.m_nShapeKind, g_view.m_nRadius);
+    if (SmoothScaleChosen())
+        DrawScaleSmooth(hdc, p.nLabelStep, p.nNumberRadius);
+    else
+        DrawScale(hdc, p.nLabelStep, p.nNumberRadius);
+    DrawTurnHandle(hdc);
+    DrawSizeHandle(hdc);
+    DrawScaleNumbers(hdc, p.nLabelStep, p.nNumberRadius);
+    DrawValueLabel(hdc);
+}
+
 // Draws every static layer into a new frame bitmap of the box's size; false when the rebuild
 // must stop. Throws kFrameBitmapFailed when there is no bitmap to draw on.
 static bool DrawFrame(HWND hwnd, const RECT& rcBox)
@@ -81,7 +100,10 @@ static bool DrawFrame(HWND hwnd, const RECT& rcBox)
         return false;
     CGdiObj<HBRUSH> brKey(CreateSolidBrush(v.m_crKey));
     FillRect(dcMem, &rcBox, brKey);
-    return SetViewportOrgEx(dcMem, v.m_ptOriginClient.x, v.m_ptOriginClient.y, NULL) != FALSE;
+    if (!SetViewportOrgEx(dcMem, v.m_ptOriginClient.x, v.m_ptOriginClient.y, NULL))
+        return false;
+    DrawStaticLayers(dcMem);
+    return true;
 }
 
 static void ComposeFrame(HWND hwnd)

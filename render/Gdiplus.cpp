@@ -7,6 +7,22 @@ static bool Bind(HMODULE hmod, const char* pszName, F& pfn)
     return pfn != nullptr;
 }
 
+// All or nothing: a GDI+ without one of the calls is treated as missing.
+static bool BindAll(HMODULE hmod, GdiplusApi& api)
+{
+    return Bind(hmod, "GdiplusStartup", api.Startup) && Bind(hmod, "GdiplusShutdown", api.Shutdown)
+        && Bind(hmod, "GdipCreateFromHDC", api.CreateFromHDC)
+        && Bind(hmod, "GdipDeleteGraphics", api.DeleteGraphics)
+        && Bind(hmod, "GdipSetSmoothingMode", api.SetSmoothingMode)
+        && Bind(hmod, "GdipCreatePen1", api.CreatePen1) && Bind(hmod, "GdipDeletePen", api.DeletePen)
+        && Bind(hmod, "GdipDrawLine", api.DrawLine) && Bind(hmod, "GdipDrawArcI", api.DrawArcI)
+        && Bind(hmod, "GdipCreateSolidFill", api.CreateSolidFill)
+        && Bind(hmod, "GdipDeleteBrush", api.DeleteBrush)
+        && Bind(hmod, "GdipCreateRegionHrgn", api.CreateRegionHrgn)
+        && Bind(hmod, "GdipFillRegion", api.FillRegion)
+        && Bind(hmod, "GdipDeleteRegion", api.DeleteRegion);
+}
+
 CGdiplus::CGdiplus()
     : m_nNoSmoothing(1), m_ulGdiplusToken(0), m_gdiplusInput{ 1, nullptr, FALSE, FALSE },
       m_hmodGdiplus(NULL), m_api{}
@@ -21,8 +37,7 @@ CGdiplus::CGdiplus()
 
     m_hmodGdiplus = LoadLibraryW(L"gdiplus.dll");
     GdiplusApi api{};
-    if (m_hmodGdiplus == NULL || !Bind(m_hmodGdiplus, "GdiplusStartup", api.Startup)
-        || !Bind(m_hmodGdiplus, "GdiplusShutdown", api.Shutdown)
+    if (m_hmodGdiplus == NULL || !BindAll(m_hmodGdiplus, api)
         || api.Startup(&m_ulGdiplusToken, &m_gdiplusInput, nullptr) != 0) {
         m_nNoSmoothing = 2;
         return;

@@ -1,0 +1,91 @@
+#include "render/ScaleSmooth.h"
+
+#include <vector>
+
+#include "gauge/Angles.h"
+#include "gauge/View.h"
+#include "render/GdiScoped.h"
+#include "render/GdipObjects.h"
+#include "render/ScaleLayout.h"
+
+namespace {
+
+const int kSmoothingAntiAlias = 4;
+const int kUnitWorld = 0;
+
+// The drawing state of one call: the API, the graphics object on the frame and the scale pen.
+struct SmoothPainter {
+    const GdiplusApi& api;
+    GpGraphics* pGraphics;
+    GpPen* pPen;
+
+    void Line(const PointF& a, const PointF& b) const
+    {
+        api.DrawLine(pGraphics, pPen, (float)a.x, (float)a.y, (float)b.x, (float)b.y);
+    }
+
+    // Segments from the class's inner radius to the rim, along each line's own direction.
+    void Ticks(const TickClass& ticks) const
+    {
+        const int r = g_view.m_nRadius;
+        for (const ScaleRay& ray : ticks.rays) {
+            const double phi = RayDirection(ray);
+            Line(PointAtF(ticks.nInnerRadius, 0.0, phi), PointAtF(r, 0.0, phi));
+        }
+    }
+
+    // Lines from the centre to the rim; slope lines end where the base frame's R meets them.
+    void FullLines(const std::vector<ScaleRay>& rays) const
+    {
+        for (const ScaleRay& ray : rays)
+            Line({ 0.0, 0.0 }, RayPoint(ray, g_view.m_nRadius));
+    }
+
+    void NumberRing(int nNumberRadius, int nLabelStep) const
+    {
+        CGdiObj<HRGN> rgnRing(BuildNumberRing(nNumberRadius, nLabelStep));
+        if (rgnRing == NULL)
+            return;
+        CGdipObj<GpBrush> brush(api.DeleteBrush);
+        CGdipObj<GpRegion> region(api.DeleteRegion);
+        api.CreateSolidFill(OpaqueArgb(g_view.m_crKey), brush.Out());
+        api.CreateRegionHrgn(rgnRing, region.Out());
+        api.FillRegion(pGraphics, brush, region);
+    }
+
+    // Exactly on the rim of the centre disc, without the plain drawing's turn.
+    void Arcs(const std::vector<RangeArc>& arcs) const
+    {
+        const int c = kCentreRadius;
+        for (const RangeArc& arc : arcs)
+            api.DrawArcI(pGraphics, pPen, -c, -c, 2 * c, 2 * c, (float)arc.dTo, (float)arc.dSweep);
+    }
+};
+
+} // namespace
+
+bool SmoothScaleChosen()
+{
+    return g_view.m_nNoSmoothing == 0 && g_view.m_nLayeredMode != 2;
+}
+
+void DrawScaleSmooth(HDC hdc, int nLabelStep, int nNumberRadius)
+{
+    const GdiplusApi& api = g_view.Api();
+    const ScaleLayout layout = LayOutScale(nLabelStep, nNumberRadius);
+    // A failed call leaves a null object behind; the calls after it fail quietly.
+    CGdipObj<GpGraphics> graphics(api.DeleteGraphics);
+    api.CreateFromHDC(hdc, graphics.Out());
+    api.SetSmoothingMode(graphics, kSmoothingAntiAlias);
+    CGdipObj<GpPen> pen(api.DeletePen);
+    api.CreatePen1(OpaqueArgb(g_view.m_crScale), 1.0f, kUnitWorld, pen.Out());
+
+    const SmoothPainter painter{ api, graphics, pen };
+    for (const TickClass& ticks : layout.ticks)
+        painter.Ticks(ticks);
+    painter.FullLines(layout.axisLines);
+    painter.NumberRing(nNumberRadius, nLabelStep);
+    painter.FullLines(layout.crossingLines);
+    painter.Arcs(layout.arcs);
+    painter.FullLines(layout.edgeLines);
+}

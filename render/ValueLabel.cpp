@@ -1,0 +1,123 @@
+#include "render/ValueLabel.h"
+
+#include <cmath>
+#include <cwchar>
+
+#include "gauge/Angles.h"
+#include "gauge/View.h"
+#include "render/GdiScoped.h"
+
+namespace {
+
+// The plate's extent when the probe cannot be measured.
+const SIZE kFallbackText = { 42, 14 };
+
+SIZE MeasureProbe(HDC hdc)
+{
+    wchar_t sz[64];
+    FormatProbeText(sz);
+    SIZE size = kFallbackText;
+    CSelection selFont(hdc, g_view.m_hfontValue);
+    if (!selFont.Ok() || !GetTextExtentPoint32W(hdc, sz, (int)wcslen(sz), &size))
+        size = kFallbackText;
+    return size;
+}
+
+// Distance of the text line from the base line: 30 to its middle, closer on small gauges.
+double AcrossDistance(int cy)
+{
+    const int r = g_view.m_nRadius;
+    double d = 30 - cy * 0.5;
+    if (r < 80) {
+        d = d * (r - 10) / 70;
+        if (d < 10)
+            d = 10;
+    }
+    return d;
+}
+
+// Along the base line: centred, or into the quarter beside it.
+int AlongCentre(int w)
+{
+    if (g_view.m_nShapeKind != 90)
+        return 0;
+    return g_view.m_nAway == 90 ? -(w + 6) : w + 6;
+}
+
+void FillPlate(HDC hdc, const PlateLayout& plate)
+{
+    CGdiObj<HBRUSH> brLabel(CreateSolidBrush(g_view.m_crLabel));
+    if (brLabel == NULL)
+        return;
+    if (plate.bUpright) {
+        FillRect(hdc, &plate.rcUpright, brLabel);
+        return;
+    }
+    CGdiObj<HRGN> rgnPlate(CreatePolygonRgn(plate.corners.data(), (int)plate.corners.size(), WINDING));
+    if (rgnPlate != NULL)
+        FillRgn(hdc, rgnPlate, brLabel);
+}
+
+} // namespace
+
+void FormatProbeText(wchar_t (&sz)[64])
+{
+    const CTessmarView& v = g_view;
+    switch (v.m_nMeasureKind) {
+    case 1:
+        swprintf(sz, 64, L"888-88");
+        break;
+    case 2:
+        swprintf(sz, 64, L"%.*f", v.m_nDecimalRadian, 8.8888);
+        break;
+    case 3:
+        swprintf(sz, 64, L"%.*f", v.m_nDecimalPercent, 888.88);
+        break;
+    case 4:
+        swprintf(sz, 64, L"%.*f", v.m_nDecimalGrad, 18.88);
+        break;
+    default:
+        swprintf(sz, 64, L"%.*f", v.m_nDecimalDegree, 888.88);
+        break;
+    }
+}
+
+PlateLayout PlaceValuePlate(SIZE sizeText)
+{
+    const CTessmarView& v = g_view;
+    const int cy = sizeText.cy;
+    const double d = AcrossDistance(cy);
+    const int w = sizeText.cx / 2;
+    const int c = AlongCentre(w);
+    PlateLayout plate = {};
+    if (v.m_nShapeKind == 360) {
+        // The full circle's plate ignores the base angle and always stands upright.
+        const int m = (int)d;
+        plate.bUpright = true;
+        plate.rcUpright = { c - w - 4, m - 2, c + w + 4, m + cy + 2 };
+        plate.ptText = { c, m };
+        plate.nEscapement = 0;
+        return plate;
+    }
+    const double phi = DegreesToRadians(v.m_dBaseAngle);
+    auto at = [&](int nAlong, double dAcross) { return PointAtD(nAlong, dAcross, v.m_bReverse, phi); };
+    plate.corners = { at(c - w - 4, d - 2), at(c - w - 4, d + cy + 2), at(c + w + 4, d + cy + 2),
+                      at(c + w + 4, d - 2) };
+    int a = (int)std::floor(v.m_dBaseAngle + 0.5);
+    NormalizeDegrees(a);
+    // On the left half the text runs against the base line, so that it never stands on its head.
+    const bool bLeft = (a + 90) % 360 >= 180;
+    plate.nEscapement = bLeft ? -10 * a - 1800 : -10 * a;
+    // Top-centre text hangs toward the clockwise side of its own base line.
+    plate.ptText = at(c, bLeft == v.m_bReverse ? d : d + cy);
+    return plate;
+}
+
+void DrawValueLabel(HDC hdc)
+{
+    const PlateLayout plate = PlaceValuePlate(MeasureProbe(hdc));
+    FillPlate(hdc, plate);
+    CTessmarView& v = g_view;
+    v.m_ptValueText = plate.ptText;
+    v.m_lfValue.lfEscapement = v.m_lfValue.lfOrientation = plate.nEscapement;
+}

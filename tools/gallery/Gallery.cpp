@@ -1,0 +1,172 @@
+// Renders the real frames of a set of telling gauges to 32-bit bitmaps, with what the window
+// region cuts away (and the key colour of the transparent mode) made transparent.
+// Usage: tessmar_gallery OUTPUT_FOLDER
+#include <windows.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/Globals.h"
+#include "app/Window.h"
+#include "gauge/ModulePath.h"
+#include "gauge/Settings.h"
+#include "gauge/Setup.h"
+#include "gauge/View.h"
+#include "render/Frame.h"
+
+namespace {
+
+struct Picture {
+    const char* pszName;
+    const char* pszIni;  // keys over the defaults
+};
+
+const Picture kPictures[] = {
+    { "half-degrees", "" },
+    { "quarter-degrees", "SHAPE_KIND=90\r\nTESSMAR_RADIUS=160\r\n" },
+    { "quarter-beyond-90", "SHAPE_KIND=90\r\nAWAY_F=90\r\nTESSMAR_RADIUS=160\r\n" },
+    { "full-degrees", "SHAPE_KIND=360\r\nTESSMAR_RADIUS=150\r\n" },
+    { "half-percent", "SOKUTEI_KIND=3\r\nTESSMAR_RADIUS=150\r\n" },
+    { "full-gradient", "SOKUTEI_KIND=4\r\nSHAPE_KIND=360\r\nTESSMAR_RADIUS=240\r\n" },
+    { "half-gradient", "SOKUTEI_KIND=4\r\nTESSMAR_RADIUS=160\r\n" },
+    { "half-radians-turned-30", "SOKUTEI_KIND=2\r\nTESSMAR_ANGLE=30000000\r\n" },
+    { "half-reversed", "REVERSE_F=1\r\nTESSMAR_RADIUS=130\r\n" },
+    { "half-upright-90", "TESSMAR_ANGLE=90000000\r\nTESSMAR_RADIUS=130\r\n" },
+    { "half-transparent", "LAYERED_DESIG=2\r\nTESSMAR_RADIUS=130\r\n" },
+    { "half-r60", "TESSMAR_RADIUS=60\r\n" },
+    { "half-r250", "TESSMAR_RADIUS=250\r\n" },
+    { "full-r250-smooth", "SHAPE_KIND=360\r\nTESSMAR_RADIUS=250\r\nANTIALIAS=1\r\n" },
+};
+
+void WriteIni(const std::string& strKeys)
+{
+    const std::string strText = "[Tessmar]\r\nGENTEN_PT_X=640\r\nGENTEN_PT_Y=512\r\n" + strKeys;
+    std::ofstream(IniPathFor(ModuleFilePath()).c_str(), std::ios::binary | std::ios::trunc) << strText;
+}
+
+void PumpMessages()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+BOOL CALLBACK FindGauge(HWND hwnd, LPARAM lParam)
+{
+    wchar_t szClass[100];
+    GetClassNameW(hwnd, szClass, 100);
+    if (lstrcmpW(szClass, g_szWindowClass) != 0)
+        return TRUE;
+    *reinterpret_cast<HWND*>(lParam) = hwnd;
+    return FALSE;
+}
+
+// Settings applied as the settings dialog applies them: loaded, then the frame rebuilt.
+void ApplyIni(HWND hwnd, const char* pszKeys)
+{
+    WriteIni(pszKeys);
+    LoadSaveSettings(true);
+    if (g_view.m_nRadius < MinRadiusOf(g_view.m_nShapeKind))
+        g_view.m_nRadius = MinRadiusOf(g_view.m_nShapeKind);
+    UpdateRayLength();
+    ChooseKeyColours();
+    RebuildFrame(hwnd);
+    PumpMessages();
+}
+
+std::vector<DWORD> FramePixels(int cx, int cy)
+{
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = cx;
+    bmi.bmiHeader.biHeight = -cy;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> bits((size_t)cx * cy);
+    HDC hdc = GetDC(NULL);
+    GetDIBits(hdc, g_view.m_hbmFrame, 0, cy, bits.data(), &bmi, DIB_RGB_COLORS);
+    ReleaseDC(NULL, hdc);
+    return bits;
+}
+
+// A top-down 32-bit bitmap whose fourth byte is the alpha the screen would show.
+bool SavePicture(HWND hwnd, const std::wstring& strPath)
+{
+    BITMAP bm;
+    if (g_view.m_hbmFrame == NULL || GetObjectW(g_view.m_hbmFrame, sizeof(bm), &bm) == 0)
+        return false;
+    std::vector<DWORD> bits = FramePixels(bm.bmWidth, bm.bmHeight);
+    HRGN hrgn = CreateRectRgn(0, 0, 0, 0);
+    GetWindowRgn(hwnd, hrgn);
+    const COLORREF crKey = g_view.m_crKey;
+    const DWORD rgbKey = (GetRValue(crKey) << 16) | (GetGValue(crKey) << 8) | GetBValue(crKey);
+    const bool bKeyed = g_view.m_nLayeredMode == 2;
+    for (int y = 0; y < bm.bmHeight; y++) {
+        for (int x = 0; x < bm.bmWidth; x++) {
+            DWORD& px = bits[(size_t)y * bm.bmWidth + x];
+            const bool bShown = PtInRegion(hrgn, x, y) && !(bKeyed && (px & 0xFFFFFF) == rgbKey);
+            px = (px & 0xFFFFFF) | (bShown ? 0xFF000000u : 0);
+        }
+    }
+    DeleteObject(hrgn);
+
+    BITMAPFILEHEADER bfh = {};
+    BITMAPINFOHEADER bih = {};
+    bih.biSize = sizeof(bih);
+    bih.biWidth = bm.bmWidth;
+    bih.biHeight = -bm.bmHeight;
+    bih.biPlanes = 1;
+    bih.biBitCount = 32;
+    bih.biCompression = BI_RGB;
+    const DWORD cbBits = (DWORD)(bits.size() * sizeof(DWORD));
+    bfh.bfType = 0x4D42;
+    bfh.bfOffBits = sizeof(bfh) + sizeof(bih);
+    bfh.bfSize = bfh.bfOffBits + cbBits;
+    std::ofstream out(strPath.c_str(), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(&bfh), sizeof(bfh));
+    out.write(reinterpret_cast<const char*>(&bih), sizeof(bih));
+    out.write(reinterpret_cast<const char*>(bits.data()), cbBits);
+    return out.good();
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    if (argc != 2) {
+        std::fputs("usage: tessmar_gallery OUTPUT_FOLDER\n", stderr);
+        return 2;
+    }
+    const std::wstring strFolder = argv[1];
+    HINSTANCE hinst = GetModuleHandleW(NULL);
+    WriteIni("");
+    LoadNames(hinst);
+    RegisterGaugeClass(hinst);
+    HWND hwnd = NULL;
+    if (CreateGaugeWindow(hinst, SW_SHOWNOACTIVATE))
+        EnumThreadWindows(GetCurrentThreadId(), FindGauge, reinterpret_cast<LPARAM>(&hwnd));
+    if (hwnd == NULL) {
+        std::fputs("the gauge window could not be created\n", stderr);
+        return 1;
+    }
+    PumpMessages();
+    int nFailed = 0;
+    for (const Picture& picture : kPictures) {
+        ApplyIni(hwnd, picture.pszIni);
+        const std::string strName = picture.pszName;
+        const std::wstring strPath = strFolder + L"\\" + std::wstring(strName.begin(), strName.end()) + L".bmp";
+        if (SavePicture(hwnd, strPath)) {
+            std::printf("%s\n", picture.pszName);
+        } else {
+            std::fprintf(stderr, "%s: not saved\n", picture.pszName);
+            nFailed++;
+        }
+    }
+    DestroyWindow(hwnd);
+    return nFailed == 0 ? 0 : 1;
+}
