@@ -35,13 +35,14 @@ struct Seen {
     HICON hIcon = NULL;
 };
 
-// Reads what the chooser shows, then does nothing more (the driver cancels it).
+// Reads what the chooser shows, then cancels it.
 std::function<void(HWND)> Look(Seen& seen)
 {
     return [&seen](HWND hChooser) {
         seen.strCaption = ChooserCaption(hChooser);
         seen.crShown = ChooserColour(hChooser);
         seen.hIcon = (HICON)SendMessageW(hChooser, WM_GETICON, ICON_SMALL, 0);
+        PressChooserButton(hChooser, IDCANCEL);
     };
 }
 
@@ -130,6 +131,7 @@ TEST_F(ColourChooser, CustomColourIsSharedAndSavedEvenWhenTheSettingsAreCancelle
     COLORREF crShown = CLR_INVALID;
     ASSERT_TRUE(PressColourButton(1061, [&crShown](HWND hChooser) {
         crShown = FirstCustomColourShown(hChooser);
+        PressChooserButton(hChooser, IDCANCEL);
     }));
     EXPECT_EQ(RGB(0x12, 0x34, 0x56), crShown);
 
