@@ -3,9 +3,12 @@
 
 #include <windows.h>
 
+#include <array>
+
 #include "app/Globals.h"
 #include "dialogs/Settei.h"
 #include "gauge/View.h"
+#include "render/Handles.h"
 #include "tests/dialogs/SetteiFixture.h"
 #include "tests/support/Files.h"
 #include "res/resource.h"
@@ -176,18 +179,38 @@ TEST_F(ApplyToGauge, OpacityZeroIsAppliedAndTheNextStartLoadsTheLeast)
     EXPECT_EQ(26, g_view.m_nLayeredAlpha);
 }
 
-TEST_F(ApplyToGauge, BackgroundColourReachesTheFramePixels)
+TEST_F(ApplyToGauge, ColoursReachTheFramePixels)
 {
     ASSERT_NE(nullptr, OpenDialog(kCentred));
-    g_pSetteiDlg->m_crBackground = 0x2080C0;
-    Click(1000);
-    PumpMessages();
+    CSetteiDlg& d = *g_pSetteiDlg;
+    d.m_crBackground = 0x2080C0;
+    d.m_crScale = 0x0000A0;
+    d.m_crTurnFill = 0x00C000;
+    d.m_crSizeFill = 0xC000C0;
+    const COLORREF crOldScale = g_view.m_crScale;
+    Apply();
+
     const PixelImage frame = ReadBitmap(g_view.m_hbmFrame);
     ASSERT_GT(frame.cx, 0);
-    // A point inside the disc, between the scale's rim and its numbers.
-    const POINT pt = g_view.m_ptOriginClient;
+    auto count = [&frame](COLORREF cr) {
+        int n = 0;
+        for (int y = 0; y < frame.cy; y++)
+            for (int x = 0; x < frame.cx; x++)
+                n += frame.At(x, y) == cr;
+        return n;
+    };
     EXPECT_EQ(0x2080C0u, g_view.m_crKey);
-    EXPECT_EQ(g_view.m_crKey, frame.At(pt.x - 3, pt.y + 40));
+    EXPECT_GT(count(0x2080C0), frame.cx * frame.cy / 4);
+    EXPECT_GT(count(0x0000A0), 100);
+    EXPECT_EQ(0, count(crOldScale));
+
+    const POINT o = g_view.m_ptOriginClient;
+    const POINT turn = TurnHandleCentre();
+    EXPECT_EQ(0x00C000u, frame.At(o.x + turn.x, o.y + turn.y));
+    const std::array<POINT, 4> corners = SizeHandleCorners();
+    const int x = (corners[0].x + corners[1].x + corners[2].x + corners[3].x) / 4;
+    const int y = (corners[0].y + corners[1].y + corners[2].y + corners[3].y) / 4;
+    EXPECT_EQ(0xC000C0u, frame.At(o.x + x, o.y + y));
 }
 
 TEST_F(ApplyToGauge, ApplyingShowsAHiddenGauge)
