@@ -2,15 +2,18 @@
 
 #include <commctrl.h>
 
+#include "app/About.h"
 #include "app/GaugeCommands.h"
 #include "app/Globals.h"
 #include "app/Keyboard.h"
 #include "app/Messages.h"
 #include "app/Mouse.h"
 #include "app/PopupMenu.h"
+#include "app/Tray.h"
 #include "dialogs/Settei.h"
 #include "gauge/Settings.h"
 #include "gauge/Setup.h"
+#include "gauge/View.h"
 #include "interact/Drag.h"
 #include "interact/Layout.h"
 #include "render/Frame.h"
@@ -22,6 +25,7 @@ static void OnCreate(HWND hwnd)
     InitCommonControlsEx(&icc);
     LoadSaveSettings(true);
     SetUpWindow(hwnd);
+    AddTrayIcon(hwnd, g_view.m_nIconIndex);
     g_hookMouse.Set(hwnd);
 }
 
@@ -30,6 +34,7 @@ static void OnClose(HWND hwnd)
     g_hookMouse.Release(hwnd);
     StoreClosingState(hwnd);
     LoadSaveSettings(false);
+    DeleteTrayIcon(hwnd);
     DestroyWindow(hwnd);
 }
 
@@ -59,11 +64,15 @@ static void OnShow(HWND hwnd)
     ShowWindow(hwnd, SW_SHOWNORMAL);
     InvalidateRect(hwnd, NULL, FALSE);
     ReactivateSettingsDialog();
+    ModifyTrayIcon(hwnd, g_view.m_nIconIndex, 0);
 }
 
 static bool OnCommand(HWND hwnd, WORD wId)
 {
     switch (wId) {
+    case IDM_ABOUT:
+        ShowAboutBox(hwnd);
+        return true;
     case IDM_EXIT:
         SendMessageW(hwnd, WM_CLOSE, 0, 0);
         return true;
@@ -78,6 +87,7 @@ static bool OnCommand(HWND hwnd, WORD wId)
         return true;
     case ID_HIDE:
         ShowWindow(hwnd, SW_HIDE);
+        ModifyTrayIcon(hwnd, g_view.m_nIconIndex, 1);
         return true;
     }
     return OnGaugeCommand(hwnd, wId);
@@ -85,6 +95,9 @@ static bool OnCommand(HWND hwnd, WORD wId)
 
 LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // The shell was restarted and lost the icon; the message still goes on to the default.
+    if (message == g_uTaskbarCreated)
+        AddTrayIcon(hwnd, g_view.m_nIconIndex);
     switch (message) {
     case WM_CREATE:
         OnCreate(hwnd);
@@ -144,6 +157,10 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_RBUTTONDOWN:
         ShowGaugeMenu(hwnd);
         return 0;
+    case WM_APP_TRAYICON:
+        if (OnTrayMouse(hwnd, lParam))
+            return 0;
+        break;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }

@@ -1,5 +1,6 @@
 #include "gauge/Setup.h"
 
+#include "app/TrayIcons.h"
 #include "gauge/View.h"
 #include "render/Frame.h"
 #include "res/resource.h"
@@ -65,6 +66,7 @@ void SetUpWindow(HWND hwnd)
     RebuildFrame(hwnd);
     g_view.m_bLayeredAvailable = HasLayeredAttributes();
     ApplyLayeredStyle(hwnd);
+    UpdateIconIndex();
 }
 
 int MinRadiusOf(int nShapeKind)

@@ -1,0 +1,57 @@
+#include "app/DlgBase.h"
+
+#include "app/Globals.h"
+#include "app/TrayIcons.h"
+#include "gauge/View.h"
+
+CDlgBase::~CDlgBase()
+{
+    if (m_hIcon != NULL)
+        DestroyIcon(m_hIcon);
+}
+
+void CDlgBase::SetSmallIcon(HWND hDlg)
+{
+    const WORD wId = g_trayIcons[0].wIconIds[g_view.m_nIconIndex];
+    HICON hIcon = static_cast<HICON>(
+        LoadImageW(g_hInst, MAKEINTRESOURCEW(wId), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+    SendMessageW(hDlg, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
+    if (m_hIcon != NULL)
+        DestroyIcon(m_hIcon);
+    m_hIcon = hIcon;
+}
+
+RECT WorkAreaAt(POINT pt)
+{
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof(mi);
+    if (GetMonitorInfoW(MonitorFromPoint(pt, MONITOR_DEFAULTTONEAREST), &mi))
+        return mi.rcWork;
+    RECT rc = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &rc, 0);
+    return rc;
+}
+
+RECT PlaceRectAtPoint(const RECT& rcWindow, POINT pt, const RECT& rcWork)
+{
+    RECT r = rcWindow;
+    OffsetRect(&r, pt.x - r.left, pt.y - (r.top + r.bottom) / 2);
+    if (r.right > rcWork.right)
+        OffsetRect(&r, rcWork.right - r.right, 0);
+    if (r.bottom > rcWork.bottom)
+        OffsetRect(&r, 0, rcWork.bottom - r.bottom);
+    if (r.left < rcWork.left)
+        OffsetRect(&r, rcWork.left - r.left, 0);
+    if (r.top < rcWork.top)
+        OffsetRect(&r, 0, rcWork.top - r.top);
+    return r;
+}
+
+void PlaceAtMenuPoint(HWND hDlg)
+{
+    RECT rc;
+    if (!GetWindowRect(hDlg, &rc))
+        return;
+    const RECT r = PlaceRectAtPoint(rc, g_ptMenu, WorkAreaAt(g_ptMenu));
+    MoveWindow(hDlg, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+}

@@ -1,0 +1,27 @@
+// What every dialog of the program does when it starts: the gauge's picture as its caption
+// icon, and a place where the user last opened a popup menu.
+#pragma once
+
+#include <windows.h>
+
+class CDlgBase {
+public:
+    CDlgBase() = default;
+    virtual ~CDlgBase();
+    CDlgBase(const CDlgBase&) = delete;
+    CDlgBase& operator=(const CDlgBase&) = delete;
+
+    // The gauge's current shown-state picture as the dialog's small caption icon.
+    void SetSmallIcon(HWND hDlg);
+
+protected:
+    HICON m_hIcon = NULL;   // the icon on the caption now; ours to destroy
+};
+
+// Moves the dialog to g_ptMenu, inside the work area of the monitor nearest to that point.
+void PlaceAtMenuPoint(HWND hDlg);
+// Left edge at pt.x, vertical middle at pt.y, then pushed back inside rcWork (its left and top
+// edges win when the window is larger).
+RECT PlaceRectAtPoint(const RECT& rcWindow, POINT pt, const RECT& rcWork);
+// The work area of the monitor nearest to pt.
+RECT WorkAreaAt(POINT pt);

@@ -1,0 +1,115 @@
+// The icon's mouse messages, posted to the gauge as the shell posts them.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <vector>
+
+#include "app/Globals.h"
+#include "res/resource.h"
+#include "tests/support/GaugeFixture.h"
+
+namespace {
+
+const UINT kTrayMessage = 0x8081;
+
+// What the open popup menu of this thread looked like, read from inside its modal loop.
+struct MenuSeen {
+    bool bOpen = false;
+    RECT rcWindow = {};
+    UINT uDefault = (UINT)-1;
+    std::vector<UINT> ids;
+};
+
+MenuSeen s_menuSeen;
+
+BOOL CALLBACK FindMenuWindow(HWND hwnd, LPARAM lParam)
+{
+    wchar_t szClass[16];
+    GetClassNameW(hwnd, szClass, 16);
+    if (lstrcmpW(szClass, L"#32768") != 0 || !IsWindowVisible(hwnd))
+        return TRUE;
+    *reinterpret_cast<HWND*>(lParam) = hwnd;
+    return FALSE;
+}
+
+void CALLBACK ProbeMenu(HWND, UINT, UINT_PTR idTimer, DWORD)
+{
+    HWND hwndMenu = NULL;
+    EnumThreadWindows(GetCurrentThreadId(), FindMenuWindow, reinterpret_cast<LPARAM>(&hwndMenu));
+    if (hwndMenu == NULL)
+        return;
+    KillTimer(NULL, idTimer);
+    HMENU hmenu = reinterpret_cast<HMENU>(SendMessageW(hwndMenu, MN_GETHMENU, 0, 0));
+    s_menuSeen.bOpen = true;
+    GetWindowRect(hwndMenu, &s_menuSeen.rcWindow);
+    s_menuSeen.uDefault = GetMenuDefaultItem(hmenu, FALSE, 0);
+    for (int i = 0; i < GetMenuItemCount(hmenu); i++)
+        s_menuSeen.ids.push_back(GetMenuItemID(hmenu, i));
+    EndMenu();
+}
+
+class TrayMouseTest : public GaugeWindowTest {
+protected:
+    // Right button released on the icon, with the cursor at pt; returns once the menu is gone.
+    MenuSeen RightClickIcon(POINT pt)
+    {
+        s_menuSeen = MenuSeen();
+        SetCursorPos(pt.x, pt.y);
+        const UINT_PTR idTimer = SetTimer(NULL, 0, 50, ProbeMenu);
+        SendMessageW(m_hwnd, kTrayMessage, 32898, WM_RBUTTONUP);
+        KillTimer(NULL, idTimer);
+        PumpMessages();
+        return s_menuSeen;
+    }
+};
+
+} // namespace
+
+TEST_F(TrayMouseTest, RightButtonOpensTheMainMenuAboveTheCursorWithTheUsefulDefault)
+{
+    ASSERT_NE(nullptr, OpenGauge(""));
+    const struct { bool bVisible; UINT uDefault; POINT pt; } rows[] = {
+        { true, ID_HIDE, { 600, 700 } },
+        { false, ID_SHOW, { 900, 800 } },
+    };
+    for (const auto& row : rows) {
+        SendMessageW(m_hwnd, WM_COMMAND, row.bVisible ? ID_SHOW : ID_HIDE, 0);
+        const MenuSeen seen = RightClickIcon(row.pt);
+        ASSERT_TRUE(seen.bOpen);
+        EXPECT_EQ(row.pt.x, g_ptMenu.x);
+        EXPECT_EQ(row.pt.y, g_ptMenu.y);
+        EXPECT_EQ(row.uDefault, seen.uDefault) << (row.bVisible ? "shown" : "hidden");
+        ASSERT_EQ(11u, seen.ids.size()) << "sub-menu 0";
+        EXPECT_EQ((UINT)ID_SETTINGS, seen.ids[0]);
+        EXPECT_EQ((UINT)IDM_EXIT, seen.ids[10]);
+        EXPECT_EQ(row.pt.x, seen.rcWindow.left);
+        EXPECT_EQ(row.pt.y, seen.rcWindow.bottom) << "bottom-aligned at the cursor";
+    }
+}
+
+TEST_F(TrayMouseTest, DoubleClickHidesAndThenShowsTheGauge)
+{
+    ASSERT_NE(nullptr, OpenGauge(""));
+    for (bool bVisibleAfter : { false, true }) {
+        PostMessageW(m_hwnd, kTrayMessage, 32898, WM_LBUTTONDBLCLK);
+        PumpMessages();
+        EXPECT_EQ(bVisibleAfter, IsWindowVisible(m_hwnd) != FALSE);
+    }
+}
+
+TEST_F(TrayMouseTest, ButtonDownBringsTheGaugeForward)
+{
+    ASSERT_NE(nullptr, OpenGauge(""));
+    for (UINT uButton : { (UINT)WM_LBUTTONDOWN, (UINT)WM_MBUTTONDOWN }) {
+        HWND hwndOther = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 300, 300,
+                                         100, 100, NULL, NULL, NULL, NULL);
+        ASSERT_NE(nullptr, hwndOther);
+        SetForegroundWindow(hwndOther);
+        PumpMessages();
+        ASSERT_EQ(hwndOther, GetForegroundWindow());
+        SendMessageW(m_hwnd, kTrayMessage, 32898, uButton);
+        EXPECT_EQ(m_hwnd, GetForegroundWindow()) << "button message " << uButton;
+        DestroyWindow(hwndOther);
+    }
+}
