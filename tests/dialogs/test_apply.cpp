@@ -3,12 +3,15 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include <array>
 
 #include "app/Globals.h"
 #include "dialogs/Settei.h"
 #include "gauge/View.h"
 #include "render/Handles.h"
+#include "tests/app/TrayRecorder.h"
 #include "tests/dialogs/SetteiFixture.h"
 #include "tests/support/Files.h"
 #include "res/resource.h"
@@ -222,6 +225,31 @@ TEST_F(ApplyToGauge, ApplyingShowsAHiddenGauge)
     Apply();
     EXPECT_TRUE(IsWindowVisible(m_hwnd));
     EXPECT_EQ(m_hDlg, GetActiveWindow());
+}
+
+TEST_F(ApplyToGauge, TrayIconChangesOnlyWhenTheIndexChanged)
+{
+    ASSERT_NE(nullptr, OpenDialog(kCentred));
+    ASSERT_EQ(0, g_view.m_nIconIndex);
+    CTrayRecorder tray;
+    SendMessageW(m_hwnd, WM_COMMAND, ID_HIDE, 0);
+    ASSERT_EQ(1u, tray.Calls().size());
+    tray.Clear();
+
+    // Same shape and direction: the gauge comes back, the tray keeps its hidden picture and tip.
+    g_pSetteiDlg->m_crBackground = 0x2080C0;
+    Apply();
+    EXPECT_TRUE(IsWindowVisible(m_hwnd));
+    EXPECT_TRUE(tray.Calls().empty());
+
+    Click(1031);
+    Apply();
+    EXPECT_EQ(16, g_view.m_nIconIndex);
+    ASSERT_EQ(1u, tray.Calls().size());
+    const NotifyCall& call = tray.Calls()[0];
+    EXPECT_EQ((DWORD)NIM_MODIFY, call.dwMessage);
+    EXPECT_EQ(L"Tessmar", call.strTip);
+    EXPECT_TRUE(call.icon == GeneratedIcon(TrayIconFile(false, 16)));
 }
 
 TEST_F(ApplyToGauge, OkAfterApplyAppliesAgainAndCloses)

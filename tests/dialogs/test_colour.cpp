@@ -8,13 +8,16 @@
 #include <string>
 
 #include "app/Globals.h"
+#include "app/TrayIcons.h"
 #include "dialogs/ColorDialog.h"
 #include "dialogs/Settei.h"
 #include "gauge/Settings.h"
 #include "gauge/View.h"
+#include "interact/Layout.h"
 #include "tests/dialogs/ChooserDriver.h"
 #include "tests/dialogs/SetteiFixture.h"
 #include "tests/support/Files.h"
+#include "tests/support/ShellScreen.h"
 
 namespace {
 
@@ -32,7 +35,7 @@ protected:
 struct Seen {
     std::wstring strCaption;
     COLORREF crShown = CLR_INVALID;
-    HICON hIcon = NULL;
+    IconPicture icon;
 };
 
 // Reads what the chooser shows, then cancels it.
@@ -41,7 +44,7 @@ std::function<void(HWND)> Look(Seen& seen)
     return [&seen](HWND hChooser) {
         seen.strCaption = ChooserCaption(hChooser);
         seen.crShown = ChooserColour(hChooser);
-        seen.hIcon = (HICON)SendMessageW(hChooser, WM_GETICON, ICON_SMALL, 0);
+        seen.icon = ReadIcon((HICON)SendMessageW(hChooser, WM_GETICON, ICON_SMALL, 0));
         PressChooserButton(hChooser, IDCANCEL);
     };
 }
@@ -74,13 +77,28 @@ TEST_F(ColourChooser, EachButtonNamesItsElementAndStartsOnItsColour)
         ASSERT_TRUE(PressColourButton(row.nId, Look(seen))) << row.nId;
         EXPECT_EQ(row.pszCaption, seen.strCaption) << row.nId;
         EXPECT_EQ(row.cr, seen.crShown) << row.nId;
-        EXPECT_NE(nullptr, seen.hIcon) << row.nId;
+        EXPECT_TRUE(seen.icon == GeneratedIcon(TrayIconFile(false, 0))) << row.nId;
     }
     // Cancelled every time: nothing changed, nothing pending, and the object is gone.
     EXPECT_EQ(0x123456u, g_pSetteiDlg->m_crBackground);
     EXPECT_EQ(0xFF0000u, g_pSetteiDlg->m_crTurnFill);
     EXPECT_FALSE(ApplyEnabled());
     EXPECT_EQ(nullptr, g_pColorDialog);
+}
+
+TEST_F(ColourChooser, TurningTheGaugeBetweenRunsChangesTheCaptionIcon)
+{
+    ASSERT_NE(nullptr, OpenDialog());
+    Seen first;
+    ASSERT_TRUE(PressColourButton(1051, Look(first)));
+    // Base line pointing down: the half disc stands on its left edge.
+    SetBaseAngle(m_hwnd, 90.0);
+    UpdateIconIndex();
+    ASSERT_EQ(4, g_view.m_nIconIndex);
+    Seen second;
+    ASSERT_TRUE(PressColourButton(1051, Look(second)));
+    EXPECT_TRUE(first.icon == GeneratedIcon(TrayIconFile(false, 0)));
+    EXPECT_TRUE(second.icon == GeneratedIcon(TrayIconFile(false, 4)));
 }
 
 TEST_F(ColourChooser, ConfirmedColourGoesToTheWorkingCopyOnly)

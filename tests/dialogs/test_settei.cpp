@@ -15,6 +15,7 @@
 #include "tests/dialogs/SetteiFixture.h"
 #include "res/resource.h"
 #include "tests/support/Pixels.h"
+#include "tests/support/ShellScreen.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ const std::vector<std::wstring> kFiveDecimals = { L"0桁", L"1桁", L"2桁", L"3
 
 TEST_F(SetteiDialog, StartsFromTheGaugeWithNothingPending)
 {
+    g_ptMenu = { 300, 400 };
     ASSERT_NE(nullptr, OpenDialog("SOKUTEI_KIND=2\r\nDECIMAL_RADIAN=3\r\nSHAPE_KIND=90\r\n"
                                   "TURN_AUTOMATIC_F=0\r\nTURN_KIND=1\r\nYOHAKU_HABA=4\r\n"
                                   "LAYERED_DESIG=1\r\nLAYERED=128\r\n"));
@@ -35,7 +37,14 @@ TEST_F(SetteiDialog, StartsFromTheGaugeWithNothingPending)
     wchar_t szCaption[64];
     GetWindowTextW(m_hDlg, szCaption, 64);
     EXPECT_STREQ(L"設定 - Tessmar", szCaption);
-    EXPECT_NE(nullptr, (HICON)SendMessageW(m_hDlg, WM_GETICON, ICON_SMALL, 0));
+    // At the menu point, with the quarter disc of the gauge's shape on its caption.
+    RECT rc;
+    GetWindowRect(m_hDlg, &rc);
+    EXPECT_EQ(300, rc.left);
+    EXPECT_EQ(400, (rc.top + rc.bottom) / 2);
+    EXPECT_EQ(16, g_view.m_nIconIndex);
+    EXPECT_TRUE(ReadIcon((HICON)SendMessageW(m_hDlg, WM_GETICON, ICON_SMALL, 0))
+                == GeneratedIcon(TrayIconFile(false, 16)));
 
     EXPECT_EQ((std::vector<std::wstring>{ L"度", L"度-分", L"ラジアン", L"パーセント", L"勾配" }),
               ListItems(1011));
