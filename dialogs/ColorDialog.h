@@ -12,8 +12,6 @@ public:
     // Registers itself in g_pColorDialog, where the hook finds it.
     CMyColorDialog();
     virtual ~CMyColorDialog();
-    CMyColorDialog(const CMyColorDialog&) = delete;
-    CMyColorDialog& operator=(const CMyColorDialog&) = delete;
 
     // Starts on *pcr with the shared custom colours; writes *pcr only when a colour was confirmed.
     BOOL DoModal(const wchar_t* pszName, HWND hwndOwner, COLORREF* pcr);

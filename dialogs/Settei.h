@@ -9,8 +9,6 @@ class CSetteiDlg : public CDlgBase {
 public:
     CSetteiDlg();
     virtual ~CSetteiDlg();
-    CSetteiDlg(const CSetteiDlg&) = delete;
-    CSetteiDlg& operator=(const CSetteiDlg&) = delete;
 
     COLORREF m_crBackground;
     COLORREF m_crValue;

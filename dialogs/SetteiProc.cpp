@@ -5,7 +5,6 @@
 
 #include <cwchar>
 
-#include "app/Globals.h"
 #include "dialogs/ColorDialog.h"
 #include "dialogs/SetteiPaint.h"
 #include "dialogs/SetteiRules.h"
