@@ -89,13 +89,19 @@ void PressChooserButton(HWND hChooser, int nId)
     SendMessageW(GetDlgItem(hChooser, nId), BM_CLICK, 0, 0);
 }
 
-COLORREF FirstCustomColourShown(HWND hChooser)
+bool FirstCustomColourShows(HWND hChooser, COLORREF cr)
 {
-    RedrawWindow(hChooser, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     RECT rc;
     GetWindowRect(GetDlgItem(hChooser, COLOR_CUSTOM1), &rc);
-    HDC hdcScreen = GetDC(NULL);
-    const COLORREF cr = GetPixel(hdcScreen, rc.left + 5, rc.top + 5);
-    ReleaseDC(NULL, hdcScreen);
-    return cr;
+    const DWORD dwStart = GetTickCount();
+    do {
+        RedrawWindow(hChooser, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        HDC hdcScreen = GetDC(NULL);
+        const COLORREF crShown = GetPixel(hdcScreen, rc.left + 5, rc.top + 5);
+        ReleaseDC(NULL, hdcScreen);
+        if (crShown == cr)
+            return true;
+        Sleep(20);
+    } while (GetTickCount() - dwStart < 3000);
+    return false;
 }

@@ -36,5 +36,5 @@ COLORREF ChooserColour(HWND hChooser);
 // Opens the custom-colour part, types the colour into the red, green and blue boxes.
 void TypeChooserColour(HWND hChooser, COLORREF cr);
 void PressChooserButton(HWND hChooser, int nId);
-// The screen pixel inside the first custom-colour box, after the chooser has painted.
-COLORREF FirstCustomColourShown(HWND hChooser);
+// Whether the screen shows cr inside the first custom-colour box once the chooser has painted.
+bool FirstCustomColourShows(HWND hChooser, COLORREF cr);

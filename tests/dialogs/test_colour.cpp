@@ -146,12 +146,12 @@ TEST_F(ColourChooser, CustomColourIsSharedAndSavedEvenWhenTheSettingsAreCancelle
     EXPECT_EQ(RGB(0x12, 0x34, 0x56), g_crCustColors[0]);
 
     // The next run, from another button, shows the same custom colour in its first box.
-    COLORREF crShown = CLR_INVALID;
-    ASSERT_TRUE(PressColourButton(1061, [&crShown](HWND hChooser) {
-        crShown = FirstCustomColourShown(hChooser);
+    bool bShown = false;
+    ASSERT_TRUE(PressColourButton(1061, [&bShown](HWND hChooser) {
+        bShown = FirstCustomColourShows(hChooser, RGB(0x12, 0x34, 0x56));
         PressChooserButton(hChooser, IDCANCEL);
     }));
-    EXPECT_EQ(RGB(0x12, 0x34, 0x56), crShown);
+    EXPECT_TRUE(bShown);
 
     Click(IDCANCEL);
     PumpMessages();
