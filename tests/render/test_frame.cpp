@@ -135,8 +135,10 @@ TEST_F(Frame, FrameHoldsTheKeyColourAndPaintCopiesIt)
     Rebuild({ 360, 0, false, 0, 0, 0 });
     const PixelImage frame = ReadBitmap(g_view.m_hbmFrame);
     ASSERT_GT(frame.cx, 0);
-    EXPECT_EQ(g_view.m_crKey, frame.At(110, 110));
-    EXPECT_EQ(g_view.m_crKey, frame.At(0, 0));
+    // The background between the lines; the axis lines cross at the centre.
+    EXPECT_EQ(g_view.m_crKey, frame.At(114, 114));
+    EXPECT_EQ(g_view.m_crKey, frame.At(170, 112));
+    EXPECT_EQ(g_view.m_crScale, frame.At(110, 110));
 
     HDC hdcScreen = GetDC(NULL);
     HDC hdc = CreateCompatibleDC(hdcScreen);
@@ -149,8 +151,9 @@ TEST_F(Frame, FrameHoldsTheKeyColourAndPaintCopiesIt)
     DeleteDC(hdc);
     const PixelImage painted = ReadBitmap(hbm);
     DeleteObject(hbm);
-    EXPECT_EQ(g_view.m_crKey, painted.At(110, 110));
-    EXPECT_EQ(g_view.m_crKey, painted.At(frame.cx - 1, frame.cy - 1));
+    ASSERT_EQ(frame.cx, painted.cx);
+    ASSERT_EQ(frame.cy, painted.cy);
+    EXPECT_TRUE(frame.bits == painted.bits) << "the paint copies the frame pixel for pixel";
 }
 
 TEST_F(Frame, PaintWithoutAFrameDrawsNothing)

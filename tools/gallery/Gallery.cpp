@@ -19,25 +19,25 @@
 namespace {
 
 struct Picture {
-    const char* pszName;
+    const wchar_t* pszName;
     const char* pszIni;  // keys over the defaults
 };
 
 const Picture kPictures[] = {
-    { "half-degrees", "" },
-    { "quarter-degrees", "SHAPE_KIND=90\r\nTESSMAR_RADIUS=160\r\n" },
-    { "quarter-beyond-90", "SHAPE_KIND=90\r\nAWAY_F=90\r\nTESSMAR_RADIUS=160\r\n" },
-    { "full-degrees", "SHAPE_KIND=360\r\nTESSMAR_RADIUS=150\r\n" },
-    { "half-percent", "SOKUTEI_KIND=3\r\nTESSMAR_RADIUS=150\r\n" },
-    { "full-gradient", "SOKUTEI_KIND=4\r\nSHAPE_KIND=360\r\nTESSMAR_RADIUS=240\r\n" },
-    { "half-gradient", "SOKUTEI_KIND=4\r\nTESSMAR_RADIUS=160\r\n" },
-    { "half-radians-turned-30", "SOKUTEI_KIND=2\r\nTESSMAR_ANGLE=30000000\r\n" },
-    { "half-reversed", "REVERSE_F=1\r\nTESSMAR_RADIUS=130\r\n" },
-    { "half-upright-90", "TESSMAR_ANGLE=90000000\r\nTESSMAR_RADIUS=130\r\n" },
-    { "half-transparent", "LAYERED_DESIG=2\r\nTESSMAR_RADIUS=130\r\n" },
-    { "half-r60", "TESSMAR_RADIUS=60\r\n" },
-    { "half-r250", "TESSMAR_RADIUS=250\r\n" },
-    { "full-r250-smooth", "SHAPE_KIND=360\r\nTESSMAR_RADIUS=250\r\nANTIALIAS=1\r\n" },
+    { L"half-degrees", "" },
+    { L"quarter-degrees", "SHAPE_KIND=90\r\nTESSMAR_RADIUS=160\r\n" },
+    { L"quarter-beyond-90", "SHAPE_KIND=90\r\nAWAY_F=90\r\nTESSMAR_RADIUS=160\r\n" },
+    { L"full-degrees", "SHAPE_KIND=360\r\nTESSMAR_RADIUS=150\r\n" },
+    { L"half-percent", "SOKUTEI_KIND=3\r\nTESSMAR_RADIUS=150\r\n" },
+    { L"full-gradient", "SOKUTEI_KIND=4\r\nSHAPE_KIND=360\r\nTESSMAR_RADIUS=200\r\n" },
+    { L"half-gradient", "SOKUTEI_KIND=4\r\nTESSMAR_RADIUS=160\r\n" },
+    { L"half-radians-turned-30", "SOKUTEI_KIND=2\r\nTESSMAR_ANGLE=30000000\r\n" },
+    { L"half-reversed", "REVERSE_F=1\r\nTESSMAR_RADIUS=130\r\n" },
+    { L"half-upright-90", "TESSMAR_ANGLE=90000000\r\nTESSMAR_RADIUS=130\r\n" },
+    { L"half-transparent", "LAYERED_DESIG=2\r\nTESSMAR_RADIUS=130\r\n" },
+    { L"half-r60", "TESSMAR_RADIUS=60\r\n" },
+    { L"half-r250", "TESSMAR_RADIUS=250\r\n" },
+    { L"full-r250-smooth", "SHAPE_KIND=360\r\nTESSMAR_RADIUS=250\r\nANTIALIAS=1\r\n" },
 };
 
 void WriteIni(const std::string& strKeys)
@@ -139,7 +139,7 @@ bool SavePicture(HWND hwnd, const std::wstring& strPath)
 int wmain(int argc, wchar_t** argv)
 {
     if (argc != 2) {
-        std::fputs("usage: tessmar_gallery OUTPUT_FOLDER\n", stderr);
+        std::fputws(L"usage: tessmar_gallery OUTPUT_FOLDER\n", stderr);
         return 2;
     }
     const std::wstring strFolder = argv[1];
@@ -151,22 +151,21 @@ int wmain(int argc, wchar_t** argv)
     if (CreateGaugeWindow(hinst, SW_SHOWNOACTIVATE))
         EnumThreadWindows(GetCurrentThreadId(), FindGauge, reinterpret_cast<LPARAM>(&hwnd));
     if (hwnd == NULL) {
-        std::fputs("the gauge window could not be created\n", stderr);
+        std::fputws(L"the gauge window could not be created\n", stderr);
         return 1;
     }
     PumpMessages();
     int nFailed = 0;
     for (const Picture& picture : kPictures) {
         ApplyIni(hwnd, picture.pszIni);
-        const std::string strName = picture.pszName;
-        const std::wstring strPath = strFolder + L"\\" + std::wstring(strName.begin(), strName.end()) + L".bmp";
+        const std::wstring strPath = strFolder + L"\\" + picture.pszName + L".bmp";
         if (SavePicture(hwnd, strPath)) {
-            std::printf("%s\n", picture.pszName);
+            std::wprintf(L"%ls\n", picture.pszName);
         } else {
-            std::fprintf(stderr, "%s: not saved\n", picture.pszName);
+            std::fwprintf(stderr, L"%ls: not saved\n", picture.pszName);
             nFailed++;
         }
     }
-    DestroyWindow(hwnd);
+    SendMessageW(hwnd, WM_CLOSE, 0, 0);
     return nFailed == 0 ? 0 : 1;
 }
