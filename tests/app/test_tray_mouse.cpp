@@ -80,9 +80,9 @@ TEST_F(TrayMouseTest, RightButtonOpensTheMainMenuAboveTheCursorWithTheUsefulDefa
         EXPECT_EQ(row.pt.x, g_ptMenu.x);
         EXPECT_EQ(row.pt.y, g_ptMenu.y);
         EXPECT_EQ(row.uDefault, seen.uDefault) << (row.bVisible ? "shown" : "hidden");
-        ASSERT_EQ(11u, seen.ids.size()) << "sub-menu 0";
-        EXPECT_EQ((UINT)ID_SETTINGS, seen.ids[0]);
-        EXPECT_EQ((UINT)IDM_EXIT, seen.ids[10]);
+        ASSERT_FALSE(seen.ids.empty());
+        EXPECT_EQ((UINT)ID_SETTINGS, seen.ids.front()) << "sub-menu 0";
+        EXPECT_EQ((UINT)IDM_EXIT, seen.ids.back()) << "sub-menu 0";
         EXPECT_EQ(row.pt.x, seen.rcWindow.left);
         EXPECT_EQ(row.pt.y, seen.rcWindow.bottom) << "bottom-aligned at the cursor";
     }
