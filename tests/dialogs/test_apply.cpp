@@ -6,9 +6,11 @@
 #include <shellapi.h>
 
 #include <array>
+#include <string>
 
 #include "app/Globals.h"
 #include "dialogs/Settei.h"
+#include "gauge/Value.h"
 #include "gauge/View.h"
 #include "render/Handles.h"
 #include "tests/app/TrayRecorder.h"
@@ -280,4 +282,34 @@ TEST_F(ApplyToGauge, CancelLeavesTheGaugeAsItWas)
     EXPECT_EQ(180, g_view.m_nShapeKind);
     EXPECT_EQ(0, g_view.m_nMeasureKind);
     EXPECT_FALSE(InRegion(0, -50));
+}
+
+TEST_F(ApplyToGauge, UnitAndDecimalsChangeTheNextCopiedValue)
+{
+    ASSERT_NE(nullptr, OpenDialog(kCentred));
+    auto copied = [this] {
+        // Down and right at 45 degrees from the centre, set just before the copy.
+        const POINT pt = { g_view.m_ptOriginClient.x + 100, g_view.m_ptOriginClient.y + 100 };
+        TrackCursor(pt, m_hwnd);
+        EXPECT_TRUE(CopyValueToClipboard(m_hwnd));
+        std::wstring strText;
+        if (OpenClipboard(NULL)) {
+            HANDLE hData = GetClipboardData(CF_UNICODETEXT);
+            if (const wchar_t* psz = static_cast<const wchar_t*>(GlobalLock(hData))) {
+                strText = psz;
+                GlobalUnlock(hData);
+            }
+            CloseClipboard();
+        }
+        return strText;
+    };
+    EXPECT_EQ(L"45.0", copied());
+    Select(1011, 2);
+    Select(1013, 4);
+    Apply();
+    EXPECT_EQ(L"0.7854", copied());
+    Select(1011, 3);
+    Select(1013, 2);
+    Apply();
+    EXPECT_EQ(L"12.50", copied());
 }
