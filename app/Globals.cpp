@@ -1,12 +1,14 @@
 // The static objects live in this one file: their construction order is the order written
 // here, and they are destroyed in the reverse order after the entry function returns.
 #include "app/Globals.h"
+#include "app/Plural.h"
 #include "app/Records.h"
 
 #include "gauge/View.h"
 
 CHookMouse g_hookMouse;
 CTessmarView g_view;
+CPlural g_plural;
 UINT g_uTaskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
 
 HINSTANCE g_hInst = NULL;

@@ -8,10 +8,14 @@
 #include "app/Keyboard.h"
 #include "app/Messages.h"
 #include "app/Mouse.h"
+#include "app/MousePos.h"
+#include "app/Plural.h"
 #include "app/PopupMenu.h"
 #include "app/Tray.h"
+#include "dialogs/Settei.h"
 #include "gauge/Settings.h"
 #include "gauge/Setup.h"
+#include "gauge/Value.h"
 #include "gauge/View.h"
 #include "interact/Drag.h"
 #include "interact/Layout.h"
@@ -30,7 +34,8 @@ static void OnCreate(HWND hwnd)
 
 static void OnClose(HWND hwnd)
 {
-    g_hookMouse.Release(hwnd);
+    const bool bOwner = g_hookMouse.Release(hwnd);
+    LeaveInstances(hwnd, bOwner);
     StoreClosingState(hwnd);
     LoadSaveSettings(false);
     DeleteTrayIcon(hwnd);
@@ -75,12 +80,21 @@ static bool OnCommand(HWND hwnd, WORD wId)
     case IDM_EXIT:
         SendMessageW(hwnd, WM_CLOSE, 0, 0);
         return true;
+    case ID_SETTINGS:
+        OpenSettingsDialog(hwnd);
+        return true;
+    case ID_SETTINGS_CLOSED:
+        CloseSettingsDialog();
+        return true;
     case ID_SHOW:
         OnShow(hwnd);
         return true;
     case ID_HIDE:
         ShowWindow(hwnd, SW_HIDE);
         ModifyTrayIcon(hwnd, g_view.m_nIconIndex, 1);
+        return true;
+    case ID_COPY_VALUE:
+        CopyValueToClipboard(hwnd);
         return true;
     }
     return OnGaugeCommand(hwnd, wId);
@@ -97,6 +111,12 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     case WM_APP_HOOK_TAKEOVER:
         g_hookMouse.Set(hwnd);
+        return 0;
+    case WM_APP_PLURAL:
+        OnPluralMessage(hwnd, wParam, lParam);
+        return 0;
+    case WM_APP_MOUSEPOS:
+        OnMousePos(hwnd, wParam, lParam);
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);

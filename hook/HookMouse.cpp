@@ -1,5 +1,7 @@
 #include "hook/HookMouse.h"
 
+#include "hook/PhysicalCursor.h"
+
 TESSHOOK_SHARED_BEGIN
 HHOOK CHookMouse::m_hHook TESSHOOK_SHARED = NULL;
 HWND CHookMouse::g_hWnd TESSHOOK_SHARED = NULL;
@@ -12,10 +14,15 @@ CHookMouse& CHookMouse::operator=(const CHookMouse&) { return *this; }
 
 int CHookMouse::Set(HWND hWnd)
 {
-    if (g_hWnd != NULL) {
+    if (g_hWnd != NULL && IsWindow(g_hWnd)) {
         PostMessageW(g_hWnd, WM_APP_PLURAL, 1, (LPARAM)hWnd);
         return 1;
     }
+    // An owner that was killed left its state behind; without this every later copy would
+    // only be announced to a window that no longer exists.
+    if (m_hHook != NULL)
+        UnhookWindowsHookEx(m_hHook);
+    m_hHook = NULL;
     // The owner is set before the hook runs, so the procedure never sees a hook without one.
     g_hWnd = hWnd;
     m_hHook = SetWindowsHookExW(WH_MOUSE, MouseProc, g_hinstHook, 0);
@@ -37,10 +44,10 @@ LRESULT CALLBACK CHookMouse::MouseProc(int nCode, WPARAM wParam, LPARAM lParam)
 {
     if (nCode >= 0 && nCode != HC_NOREMOVE
         && (wParam == WM_MOUSEMOVE || wParam == WM_NCMOUSEMOVE) && g_hWnd != NULL) {
-        POINT pt;
-        GetCursorPos(&pt);
-        LPARAM lPos = (LPARAM)(((DWORD)(pt.y & 0xFFFF) << 16) | (DWORD)(pt.x & 0xFFFF));
-        PostMessageW(g_hWnd, WM_APP_MOUSEPOS, 1, lPos);
+        // Physical pixels: each receiving gauge converts them into its own coordinates.
+        POINT pt = {};
+        ReadPhysicalCursorPos(pt);
+        PostMessageW(g_hWnd, WM_APP_MOUSEPOS, 1, PackCursorPos(pt));
     }
     return CallNextHookEx(m_hHook, nCode, wParam, lParam);
 }

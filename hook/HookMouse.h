@@ -8,6 +8,18 @@
 #define WM_APP_PLURAL   0x80FD
 #define WM_APP_MOUSEPOS 0x80FF
 
+// The lParam of WM_APP_MOUSEPOS: x in the low 16 bits, y in the high 16, each cut to 16 bits.
+inline LPARAM PackCursorPos(POINT pt)
+{
+    return (LPARAM)(((DWORD)(pt.y & 0xFFFF) << 16) | (DWORD)(pt.x & 0xFFFF));
+}
+
+// Each half read back as signed, so positions left of or above the primary screen survive.
+inline POINT UnpackCursorPos(LPARAM lParam)
+{
+    return { (short)LOWORD(lParam), (short)HIWORD(lParam) };
+}
+
 class TESSHOOK_API CHookMouse {
 public:
     CHookMouse();
@@ -15,7 +27,8 @@ public:
     virtual ~CHookMouse();
     CHookMouse& operator=(const CHookMouse&);
 
-    // Installs the hook for hWnd, or announces hWnd to the window that owns it.
+    // Installs the hook for hWnd, or announces hWnd to the window that owns it. An owner
+    // whose window is gone counts as none.
     int Set(HWND hWnd);
     // Removes the hook when hWnd owns it; true when it did.
     bool Release(HWND hWnd);

@@ -7,6 +7,7 @@
 #include "gauge/View.h"
 #include "render/GdiScoped.h"
 #include "render/Handles.h"
+#include "render/Live.h"
 #include "render/Numbers.h"
 #include "render/Scale.h"
 #include "render/ScaleSmooth.h"
@@ -166,6 +167,7 @@ void PaintGauge(HDC hdc)
             return;
         BitBlt(dcBack, 0, 0, bm.bmWidth, bm.bmHeight, dcFrame, 0, 0, SRCCOPY);
     }
+    DrawLiveLayer(dcBack);
     BitBlt(hdc, 0, 0, bm.bmWidth, bm.bmHeight, dcBack, 0, 0, SRCCOPY);
 }
 

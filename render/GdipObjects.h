@@ -5,6 +5,10 @@
 
 #include "render/Gdiplus.h"
 
+// Flat-interface enumeration values in use.
+const int kSmoothingAntiAlias = 4;
+const int kUnitWorld = 0;
+
 // Owns one GDI+ object and deletes it with the flat call given, on every exit path.
 template <typename T>
 class CGdipObj {

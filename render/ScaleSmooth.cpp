@@ -10,9 +10,6 @@
 
 namespace {
 
-const int kSmoothingAntiAlias = 4;
-const int kUnitWorld = 0;
-
 // The drawing state of one call: the API, the graphics object on the frame and the scale pen.
 struct SmoothPainter {
     const GdiplusApi& api;

@@ -18,12 +18,15 @@ struct AboutSeen {
     bool bOpen = false;
     bool bAboutSet = false;
     RECT rcWindow = {};
+    RECT rcWork = {};          // as the program saw it: under Wine it may lag behind the tray bar
     IconPicture smallIcon;
     wchar_t szCaption[64] = {};
+    bool bForwardAfterTrayClick = false;
 };
 
 AboutSeen s_seen;
 Ending s_ending = Ending::Ok;
+bool s_bClickTray = false;
 HWND s_hwndOwner = NULL;
 
 BOOL CALLBACK FindAbout(HWND hwnd, LPARAM lParam)
@@ -34,6 +37,19 @@ BOOL CALLBACK FindAbout(HWND hwnd, LPARAM lParam)
         return TRUE;
     *reinterpret_cast<HWND*>(lParam) = hwnd;
     return FALSE;
+}
+
+// Another window comes to the front; a click on the tray icon must bring the box back.
+bool ForwardAfterTrayClick(HWND hDlg)
+{
+    HWND hwndOther = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 300, 300, 100,
+                                     100, NULL, NULL, NULL, NULL);
+    SetForegroundWindow(hwndOther);
+    const bool bOtherInFront = GetForegroundWindow() == hwndOther;
+    SendMessageW(s_hwndOwner, 0x8081, 32898, WM_LBUTTONDOWN);
+    const bool bForward = GetForegroundWindow() == hDlg;
+    DestroyWindow(hwndOther);
+    return bOtherInFront && bForward;
 }
 
 void End(HWND hDlg)
@@ -61,18 +77,22 @@ void CALLBACK ProbeAbout(HWND, UINT, UINT_PTR idTimer, DWORD)
     s_seen.bOpen = true;
     s_seen.bAboutSet = g_pAbout != NULL;
     GetWindowRect(hDlg, &s_seen.rcWindow);
+    s_seen.rcWork = WorkAreaAt(g_ptMenu);
     s_seen.smallIcon = ReadIcon(reinterpret_cast<HICON>(SendMessageW(hDlg, WM_GETICON, ICON_SMALL, 0)));
     GetWindowTextW(hDlg, s_seen.szCaption, 64);
+    if (s_bClickTray)
+        s_seen.bForwardAfterTrayClick = ForwardAfterTrayClick(hDlg);
     End(hDlg);
 }
 
 class AboutTest : public GaugeWindowTest {
 protected:
     // IDM_ABOUT with the menu point at pt; returns once the box has ended.
-    AboutSeen RunAbout(POINT pt, Ending ending = Ending::Ok)
+    AboutSeen RunAbout(POINT pt, Ending ending = Ending::Ok, bool bClickTray = false)
     {
         s_seen = AboutSeen();
         s_ending = ending;
+        s_bClickTray = bClickTray;
         s_hwndOwner = m_hwnd;
         g_ptMenu = pt;
         const UINT_PTR idTimer = SetTimer(NULL, 0, 50, ProbeAbout);
@@ -83,26 +103,17 @@ protected:
     }
 };
 
-RECT WorkArea()
-{
-    RECT rc = {};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &rc, 0);
-    return rc;
-}
-
 } // namespace
 
 TEST_F(AboutTest, PlacedAtTheMenuPointAndKeptInsideTheWorkArea)
 {
     ASSERT_NE(nullptr, OpenGauge(""));
-    // Wine gives each process the work area of the moment it started: the test process may not
-    // see the tray bar's strip taken away, and the program's placement follows the same value.
-    const RECT rcWork = WorkArea();
+    const RECT rcNear = WorkAreaAt({ 500, 400 });
     enum Edge { Free, Right, Bottom, LeftTop };
     const struct { POINT pt; Edge edge; } rows[] = {
         { { 500, 400 }, Free },
-        { { rcWork.right - 10, 400 }, Right },
-        { { 300, rcWork.bottom - 5 }, Bottom },
+        { { rcNear.right - 10, 400 }, Right },
+        { { 300, rcNear.bottom - 5 }, Bottom },
         { { 0, 0 }, LeftTop },
         { { -300, -200 }, LeftTop },
     };
@@ -111,6 +122,7 @@ TEST_F(AboutTest, PlacedAtTheMenuPointAndKeptInsideTheWorkArea)
         const AboutSeen seen = RunAbout(row.pt);
         ASSERT_TRUE(seen.bOpen);
         const RECT& rc = seen.rcWindow;
+        const RECT& rcWork = seen.rcWork;
         const std::string strRow = std::to_string(row.pt.x) + "," + std::to_string(row.pt.y);
         const SIZE size = { rc.right - rc.left, rc.bottom - rc.top };
         if (&row == &rows[0])
@@ -166,6 +178,14 @@ TEST_F(AboutTest, OkEscapeAndTheCloseBoxAllEndItWhileItIsMarkedOpen)
     }
 }
 
+TEST_F(AboutTest, AClickOnTheTrayIconBringsTheOpenBoxForward)
+{
+    ASSERT_NE(nullptr, OpenGauge(""));
+    const AboutSeen seen = RunAbout({ 400, 400 }, Ending::Ok, true);
+    ASSERT_TRUE(seen.bOpen);
+    EXPECT_TRUE(seen.bForwardAfterTrayClick);
+}
+
 // A second monitor cannot be made here: the placement itself is checked against the work area
 // such a monitor would give.
 TEST(PlaceRectAtPoint, UsesTheWorkAreaItIsGiven)
@@ -188,11 +208,14 @@ TEST(PlaceRectAtPoint, UsesTheWorkAreaItIsGiven)
     EXPECT_EQ(0, rc.top) << "too tall: the top edge wins";
 }
 
-TEST(WorkAreaAt, OneMonitorGivesTheSystemWorkAreaEvenOffScreen)
+TEST(WorkAreaAt, APointOffEveryScreenTakesTheNearestMonitor)
 {
-    const RECT rcSystem = WorkArea();
-    for (POINT pt : { POINT{ 10, 10 }, POINT{ 5000, 5000 }, POINT{ -400, 300 } }) {
+    const RECT rcScreen = { 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) };
+    const RECT rcMiddle = WorkAreaAt({ rcScreen.right / 2, rcScreen.bottom / 2 });
+    RECT rcInside = {};
+    EXPECT_TRUE(IntersectRect(&rcInside, &rcMiddle, &rcScreen) && EqualRect(&rcInside, &rcMiddle));
+    for (POINT pt : { POINT{ 5000, 5000 }, POINT{ -400, 300 }, POINT{ 300, -9000 } }) {
         const RECT rc = WorkAreaAt(pt);
-        EXPECT_TRUE(EqualRect(&rcSystem, &rc)) << pt.x << "," << pt.y;
+        EXPECT_TRUE(EqualRect(&rcMiddle, &rc)) << pt.x << "," << pt.y;
     }
 }

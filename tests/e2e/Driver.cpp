@@ -2,22 +2,26 @@
 
 #include "tests/support/Files.h"
 
-static void MakeFreshFolder(const std::wstring& strDir)
+static void MakeFreshFolder(const std::wstring& strDir, const std::wstring& strProgram)
 {
     CreateDirectoryW((ExeDir() + L"\\e2e").c_str(), NULL);
     CreateDirectoryW(strDir.c_str(), NULL);
-    DeleteFileW((strDir + L"\\Tessmar.ini").c_str());
-    for (const wchar_t* pszFile : { L"\\Tessmar.exe", L"\\Tesshook.dll" })
-        CopyFileW((ExeDir() + pszFile).c_str(), (strDir + pszFile).c_str(), FALSE);
+    DeleteFileW((strDir + L"\\" + strProgram + L".ini").c_str());
+    const std::wstring strExe = strDir + L"\\" + strProgram + L".exe";
+    if (lstrcmpiW(strExe.c_str(), (ExeDir() + L"\\Tessmar.exe").c_str()) != 0)
+        CopyFileW((ExeDir() + L"\\Tessmar.exe").c_str(), strExe.c_str(), FALSE);
+    // A library that a running copy has loaded stays as it is.
+    if (strDir != ExeDir())
+        CopyFileW((ExeDir() + L"\\Tesshook.dll").c_str(), (strDir + L"\\Tesshook.dll").c_str(), FALSE);
 }
 
-CGaugeProcess::CGaugeProcess(const std::wstring& strName)
-    : m_strDir(ExeDir() + L"\\e2e\\" + strName)
+CGaugeProcess::CGaugeProcess(const std::wstring& strName, const std::wstring& strProgram)
+    : m_strDir(strName.empty() ? ExeDir() : ExeDir() + L"\\e2e\\" + strName), m_strProgram(strProgram)
 {
-    MakeFreshFolder(m_strDir);
+    MakeFreshFolder(m_strDir, m_strProgram);
 }
 
-CGaugeProcess::CGaugeProcess(const ExistingFolder& folder) : m_strDir(folder.strDir) {}
+CGaugeProcess::CGaugeProcess(const ExistingFolder& folder) : m_strDir(folder.strDir), m_strProgram(L"Tessmar") {}
 
 CGaugeProcess::~CGaugeProcess()
 {
@@ -35,7 +39,7 @@ bool CGaugeProcess::Start(int nCmdShow)
     si.cb = sizeof(si);
     si.dwFlags = STARTF_USESHOWWINDOW;
     si.wShowWindow = (WORD)nCmdShow;
-    std::wstring strCommand = L"\"" + m_strDir + L"\\Tessmar.exe\"";
+    std::wstring strCommand = L"\"" + m_strDir + L"\\" + m_strProgram + L".exe\"";
     m_hwnd = NULL;
     return CreateProcessW(NULL, &strCommand[0], NULL, NULL, FALSE, 0, NULL, m_strDir.c_str(), &si,
                           &m_pi) != FALSE;
@@ -96,6 +100,24 @@ void CGaugeProcess::Kill()
     CloseHandle(m_pi.hThread);
     CloseHandle(m_pi.hProcess);
     m_pi = {};
+}
+
+POINT SendCursorTo(int x, int y)
+{
+    const LONG cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
+    for (int xStep : { x - 1, x }) {
+        INPUT in = {};
+        in.type = INPUT_MOUSE;
+        // Normalised coordinates rounded up, so that they map back onto the very pixel.
+        in.mi.dx = (xStep * 65536 + cx - 1) / cx;
+        in.mi.dy = (y * 65536 + cy - 1) / cy;
+        in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        SendInput(1, &in, sizeof(in));
+        Sleep(30);
+    }
+    POINT pt;
+    GetCursorPos(&pt);
+    return pt;
 }
 
 bool RegionHolds(HWND hwnd, int x, int y)

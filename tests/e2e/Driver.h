@@ -7,8 +7,11 @@
 
 class CGaugeProcess {
 public:
-    // Makes the folder bin/e2e/<name> afresh with Tessmar.exe and Tesshook.dll in it.
-    explicit CGaugeProcess(const std::wstring& strName);
+    // Makes the folder bin/e2e/<name> afresh with Tessmar.exe and Tesshook.dll in it. Copies
+    // share the hook only when they load the same library file: several copies go into one
+    // folder under different program names (and so with INI files of their own). An empty
+    // name puts the copy beside the test, sharing the test's own hook library.
+    explicit CGaugeProcess(const std::wstring& strName, const std::wstring& strProgram = L"Tessmar");
     // Uses a folder that already holds the program, such as an unzipped package.
     struct ExistingFolder {
         std::wstring strDir;
@@ -19,7 +22,7 @@ public:
     CGaugeProcess& operator=(const CGaugeProcess&) = delete;
 
     const std::wstring& Dir() const { return m_strDir; }
-    std::wstring IniPath() const { return m_strDir + L"\\Tessmar.ini"; }
+    std::wstring IniPath() const { return m_strDir + L"\\" + m_strProgram + L".ini"; }
     void WriteIni(const std::string& strBody) const;
 
     bool Start(int nCmdShow = SW_SHOWNORMAL);
@@ -32,9 +35,15 @@ public:
 
 private:
     std::wstring m_strDir;
+    std::wstring m_strProgram;
     PROCESS_INFORMATION m_pi = {};
     HWND m_hwnd = NULL;
 };
+
+// Moves the real cursor there with SendInput and returns where it landed. It goes by the
+// pixel beside first: Wine does not hand the mouse hook the move that takes the cursor out
+// of a window, only the next one.
+POINT SendCursorTo(int x, int y);
 
 // The window's region in client coordinates holds the point.
 bool RegionHolds(HWND hwnd, int x, int y);

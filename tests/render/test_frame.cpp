@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+#include <limits>
+
 #include "gauge/Setup.h"
 #include "gauge/View.h"
 #include "render/Frame.h"
@@ -146,6 +149,8 @@ TEST_F(Frame, FrameHoldsTheKeyColourAndPaintCopiesIt)
     ReleaseDC(NULL, hdcScreen);
     HGDIOBJ hOld = SelectObject(hdc, hbm);
     PatBlt(hdc, 0, 0, frame.cx, frame.cy, BLACKNESS);
+    // Without a cursor direction the live layer only writes "---" at the value text point.
+    g_view.m_dMeasured = std::numeric_limits<double>::infinity();
     PaintGauge(hdc);
     SelectObject(hdc, hOld);
     DeleteDC(hdc);
@@ -153,7 +158,14 @@ TEST_F(Frame, FrameHoldsTheKeyColourAndPaintCopiesIt)
     DeleteObject(hbm);
     ASSERT_EQ(frame.cx, painted.cx);
     ASSERT_EQ(frame.cy, painted.cy);
-    EXPECT_TRUE(frame.bits == painted.bits) << "the paint copies the frame pixel for pixel";
+    const POINT ptText = { g_view.m_ptOriginClient.x + g_view.m_ptValueText.x,
+                           g_view.m_ptOriginClient.y + g_view.m_ptValueText.y };
+    int nDiffering = 0;
+    for (int y = 0; y < frame.cy; y++)
+        for (int x = 0; x < frame.cx; x++)
+            if (std::abs(x - ptText.x) > 40 || std::abs(y - ptText.y) > 20)
+                nDiffering += frame.At(x, y) != painted.At(x, y);
+    EXPECT_EQ(0, nDiffering) << "away from the value text the paint copies the frame";
 }
 
 TEST_F(Frame, PaintWithoutAFrameDrawsNothing)

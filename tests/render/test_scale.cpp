@@ -5,7 +5,6 @@
 
 #include "gauge/Angles.h"
 #include "gauge/View.h"
-#include "render/Frame.h"
 #include "render/ScaleLayout.h"
 #include "tests/render/FrameProbe.h"
 

@@ -9,11 +9,6 @@ bool IconPicture::operator==(const IconPicture& other) const
     return cx == other.cx && cy == other.cy && colour == other.colour && opaque == other.opaque;
 }
 
-static std::vector<DWORD> ReadBits(HBITMAP hbm)
-{
-    return ReadBitmap(hbm).bits;
-}
-
 IconPicture ReadIcon(HICON hIcon)
 {
     IconPicture pic;
@@ -27,10 +22,10 @@ IconPicture ReadIcon(HICON hIcon)
         return pic;
     pic.cx = bm.bmWidth;
     pic.cy = bm.bmHeight;
-    pic.colour = ReadBits(hbmColour);
+    pic.colour = ReadBitmap(hbmColour).bits;
     for (DWORD& dw : pic.colour)
         dw &= 0x00FFFFFF;
-    for (DWORD dwMask : ReadBits(hbmMask))
+    for (DWORD dwMask : ReadBitmap(hbmMask).bits)
         pic.opaque.push_back((dwMask & 0x00FFFFFF) == 0);
     pic.opaque.resize(pic.colour.size());
     return pic;
@@ -67,23 +62,19 @@ static PixelImage ReadScreen(const RECT& rc)
     return ReadBitmap(hbm);
 }
 
-static COLORREF SwapRB(DWORD dwRgb)
-{
-    return RGB((dwRgb >> 16) & 0xFF, (dwRgb >> 8) & 0xFF, dwRgb & 0xFF);
-}
-
 static bool ShowsAt(const PixelImage& screen, const IconPicture& pic, int x0, int y0)
 {
     for (int y = 0; y < pic.cy; y++)
         for (int x = 0; x < pic.cx; x++) {
             const size_t i = (size_t)y * pic.cx + x;
-            if (pic.opaque[i] && screen.At(x0 + x, y0 + y) != SwapRB(pic.colour[i]))
+            const DWORD dwScreen = screen.bits[(size_t)(y0 + y) * screen.cx + x0 + x] & 0x00FFFFFF;
+            if (pic.opaque[i] && dwScreen != pic.colour[i])
                 return false;
         }
     return true;
 }
 
-// Wine gives each process the work area of the moment it started, so the bar is asked itself.
+// Under Wine a process's work area lags behind the tray bar coming and going: ask the bar.
 static HWND TrayBar()
 {
     HWND hwnd = FindWindowW(L"Shell_TrayWnd", NULL);

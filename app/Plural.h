@@ -1,0 +1,99 @@
+// Cooperation of the running copies: the hook's owner relays every cursor position to the
+// others and hands the hook on when it closes. Everything travels in posted messages.
+#pragma once
+
+#include <windows.h>
+
+#include <new>
+
+class CPlural {
+public:
+    // A singly linked list appended at its tail, one node allocated per entry.
+    template <typename T>
+    class CTanList {
+    public:
+        constexpr CTanList() : m_pHead(nullptr), m_pTail(nullptr) {}
+        virtual ~CTanList() { RemoveAll(); }
+        CTanList(const CTanList&) = delete;
+        CTanList& operator=(const CTanList&) = delete;
+
+        // Throws the integer 1, the program's allocation-failure signal, when out of memory.
+        void AddTail(T value)
+        {
+            Node* pNode = new (std::nothrow) Node{ nullptr, value };
+            if (pNode == nullptr)
+                throw 1;
+            if (m_pTail == nullptr)
+                m_pHead = pNode;
+            else
+                m_pTail->pNext = pNode;
+            m_pTail = pNode;
+        }
+
+        // Unlinks the first node holding value; nothing when there is none.
+        void Remove(T value)
+        {
+            Node* pPrev = nullptr;
+            for (Node* pNode = m_pHead; pNode != nullptr; pPrev = pNode, pNode = pNode->pNext) {
+                if (pNode->value != value)
+                    continue;
+                if (pPrev == nullptr)
+                    m_pHead = pNode->pNext;
+                else
+                    pPrev->pNext = pNode->pNext;
+                if (m_pTail == pNode)
+                    m_pTail = pPrev;
+                delete pNode;
+                return;
+            }
+        }
+
+        void RemoveAll()
+        {
+            while (m_pHead != nullptr) {
+                Node* pNext = m_pHead->pNext;
+                delete m_pHead;
+                m_pHead = pNext;
+            }
+            m_pTail = nullptr;
+        }
+
+        bool IsEmpty() const { return m_pHead == nullptr; }
+        // Only for a list that is not empty.
+        T First() const { return m_pHead->value; }
+
+        template <typename F>
+        void ForEach(F f) const
+        {
+            for (const Node* pNode = m_pHead; pNode != nullptr; pNode = pNode->pNext)
+                f(pNode->value);
+        }
+
+    private:
+        struct Node {
+            Node* pNext;
+            T value;
+        };
+        Node* m_pHead;
+        Node* m_pTail;
+    };
+
+    // Constant initialisation: the static instance exists before any code runs.
+    constexpr CPlural() : m_list() {}
+    virtual ~CPlural() {}
+    CPlural(const CPlural&) = delete;
+    CPlural& operator=(const CPlural&) = delete;
+
+    // The gauge windows of the other copies, in the order this copy learnt of them.
+    CTanList<HWND> m_list;
+};
+
+extern CPlural g_plural;
+
+// WM_APP_PLURAL: 1 a newcomer announced by the hook, 2 list a copy, 3 unlist a closing copy.
+void OnPluralMessage(HWND hwnd, WPARAM wParam, LPARAM lParam);
+// Passes a position from the hook on to every listed copy, marked as relayed.
+void RelayMousePos(LPARAM lParam);
+// On closing: tells every listed copy, hands the hook to the first one when this copy owned
+// it, and forgets them all.
+void LeaveInstances(HWND hwnd, bool bWasOwner);

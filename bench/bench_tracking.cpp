@@ -1,0 +1,196 @@
+// Costs of following the cursor, measured side by side in one run and printed as ratios:
+// the hook procedure against a bare CallNextHookEx, a paint against one copy of the frame,
+// and a posted position until the end of its paint.
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "app/Globals.h"
+#include "app/Messages.h"
+#include "app/Window.h"
+#include "app/WndProc.h"
+#include "gauge/ModulePath.h"
+#include "gauge/View.h"
+#include "render/Frame.h"
+
+namespace {
+
+double Now()
+{
+    LARGE_INTEGER f, t;
+    QueryPerformanceFrequency(&f);
+    QueryPerformanceCounter(&t);
+    return (double)t.QuadPart / (double)f.QuadPart;
+}
+
+// The fastest of several rounds of n calls, in seconds per call: the least disturbed one.
+template <typename F>
+double SecondsPerCall(int nRounds, int n, F f)
+{
+    double dBest = 1e30;
+    for (int r = 0; r < nRounds; r++) {
+        const double t0 = Now();
+        for (int i = 0; i < n; i++)
+            f(i);
+        dBest = std::min(dBest, (Now() - t0) / n);
+    }
+    return dBest;
+}
+
+void DrainQueue()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE))
+        DispatchMessageW(&msg);
+}
+
+// The hook procedure is a private member; the library exports it, so it is found by name.
+FARPROC ExportContaining(HMODULE hmod, const char* pszPart)
+{
+    const BYTE* pBase = reinterpret_cast<const BYTE*>(hmod);
+    const IMAGE_NT_HEADERS* pNt =
+        reinterpret_cast<const IMAGE_NT_HEADERS*>(pBase + reinterpret_cast<const IMAGE_DOS_HEADER*>(pBase)->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& dir = pNt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+    const IMAGE_EXPORT_DIRECTORY* pExports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(pBase + dir.VirtualAddress);
+    const DWORD* pNames = reinterpret_cast<const DWORD*>(pBase + pExports->AddressOfNames);
+    const WORD* pOrdinals = reinterpret_cast<const WORD*>(pBase + pExports->AddressOfNameOrdinals);
+    const DWORD* pFunctions = reinterpret_cast<const DWORD*>(pBase + pExports->AddressOfFunctions);
+    for (DWORD i = 0; i < pExports->NumberOfNames; i++)
+        if (std::strstr(reinterpret_cast<const char*>(pBase + pNames[i]), pszPart) != nullptr)
+            return reinterpret_cast<FARPROC>(const_cast<BYTE*>(pBase + pFunctions[pOrdinals[i]]));
+    return nullptr;
+}
+
+void BenchHookProcedure(HWND hwndOwner)
+{
+    typedef LRESULT(CALLBACK * PFN_HookProc)(int, WPARAM, LPARAM);
+    PFN_HookProc pfnMouseProc =
+        reinterpret_cast<PFN_HookProc>(reinterpret_cast<void*>(ExportContaining(GetModuleHandleW(L"Tesshook.dll"), "MouseProc")));
+    if (pfnMouseProc == nullptr) {
+        std::printf("hook procedure: not found among the library's exports\n");
+        return;
+    }
+    // The gauge owns the hook, so every call reads the position and posts it. Each round stays
+    // below the queue's limit and the queue is emptied between rounds, outside the timing.
+    MOUSEHOOKSTRUCT mhs = {};
+    mhs.hwnd = hwndOwner;
+    const int n = 500;
+    double dHook = 1e30, dBare = 1e30;
+    for (int r = 0; r < 5; r++) {
+        dHook = std::min(dHook, SecondsPerCall(1, n, [&](int) { pfnMouseProc(HC_ACTION, WM_MOUSEMOVE, (LPARAM)&mhs); }));
+        DrainQueue();
+        dBare = std::min(dBare, SecondsPerCall(1, n, [&](int) { CallNextHookEx(NULL, HC_ACTION, WM_MOUSEMOVE, (LPARAM)&mhs); }));
+    }
+    std::printf("hook procedure per mouse move: %.2f us, bare CallNextHookEx: %.2f us, ratio %.1f\n", dHook * 1e6,
+                dBare * 1e6, dHook / dBare);
+}
+
+// One copy of the frame bitmap into a memory DC, as the paint does twice.
+double SecondsPerFrameCopy(HDC hdcTarget, const BITMAP& bm)
+{
+    HDC hdcFrame = CreateCompatibleDC(hdcTarget);
+    HGDIOBJ hOld = SelectObject(hdcFrame, g_view.m_hbmFrame);
+    const double d = SecondsPerCall(
+        5, 500, [&](int) { BitBlt(hdcTarget, 0, 0, bm.bmWidth, bm.bmHeight, hdcFrame, 0, 0, SRCCOPY); });
+    SelectObject(hdcFrame, hOld);
+    DeleteDC(hdcFrame);
+    return d;
+}
+
+double BenchPaint(HWND hwnd)
+{
+    BITMAP bm = {};
+    GetObjectW(g_view.m_hbmFrame, sizeof(bm), &bm);
+    HDC hdcWindow = GetDC(hwnd);
+    HDC hdc = CreateCompatibleDC(hdcWindow);
+    HBITMAP hbm = CreateCompatibleBitmap(hdcWindow, bm.bmWidth, bm.bmHeight);
+    ReleaseDC(hwnd, hdcWindow);
+    HGDIOBJ hOld = SelectObject(hdc, hbm);
+
+    const double dCopy = SecondsPerFrameCopy(hdc, bm);
+    g_view.m_dMeasured = 30.0;
+    const double dPlain = SecondsPerCall(3, 200, [&](int) { PaintGauge(hdc); });
+    std::printf("PaintGauge (plain marks): %.1f us, one frame BitBlt: %.1f us, ratio %.1f\n", dPlain * 1e6,
+                dCopy * 1e6, dPlain / dCopy);
+    if (g_view.m_nNoSmoothing != 2) {
+        g_view.m_nNoSmoothing = 0;
+        const double dSmooth = SecondsPerCall(3, 200, [&](int) { PaintGauge(hdc); });
+        g_view.m_nNoSmoothing = 1;
+        std::printf("PaintGauge (smooth marks): %.1f us, ratio to one frame BitBlt %.1f\n", dSmooth * 1e6,
+                    dSmooth / dCopy);
+    }
+    SelectObject(hdc, hOld);
+    DeleteObject(hbm);
+    DeleteDC(hdc);
+    return dCopy;
+}
+
+bool g_bPainted = false;
+LRESULT CALLBACK NoticingWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT lResult = GaugeWndProc(hwnd, message, wParam, lParam);
+    if (message == WM_PAINT)
+        g_bPainted = true;
+    return lResult;
+}
+
+// From posting a position to the end of the paint that shows it, through the real queue.
+void BenchPositionToPaint(HWND hwnd, double dCopy)
+{
+    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NoticingWndProc));
+    POINT ptCentre = g_view.m_ptOriginClient;
+    ClientToScreen(hwnd, &ptCentre);
+    std::vector<double> samples;
+    for (int i = 0; i < 400; i++) {
+        const double dAngle = (i % 180) * 3.141592653589793 / 180.0;
+        const POINT pt = { ptCentre.x + (LONG)std::lround(100 * std::cos(dAngle)),
+                           ptCentre.y + (LONG)std::lround(100 * std::sin(dAngle)) };
+        g_bPainted = false;
+        const double t0 = Now();
+        PostMessageW(hwnd, WM_APP_MOUSEPOS, 0, PackCursorPos(pt));
+        MSG msg;
+        while (!g_bPainted && GetMessageW(&msg, NULL, 0, 0))
+            DispatchMessageW(&msg);
+        samples.push_back(Now() - t0);
+    }
+    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GaugeWndProc));
+    std::sort(samples.begin(), samples.end());
+    const double dMedian = samples[samples.size() / 2];
+    std::printf("posted position to end of its paint: median %.1f us, ratio to one frame BitBlt %.1f\n",
+                dMedian * 1e6, dMedian / dCopy);
+}
+
+HWND OpenDefaultGauge(HINSTANCE hinst)
+{
+    // No settings file: the gauge starts with its defaults.
+    DeleteFileW(IniPathFor(ModuleFilePath()).c_str());
+    LoadNames(hinst);
+    RegisterGaugeClass(hinst);
+    if (!CreateGaugeWindow(hinst, SW_SHOWNOACTIVATE))
+        return NULL;
+    DrainQueue();
+    return FindWindowW(g_szWindowClass, NULL);
+}
+
+} // namespace
+
+int main()
+{
+    HINSTANCE hinst = GetModuleHandleW(NULL);
+    HWND hwnd = OpenDefaultGauge(hinst);
+    if (hwnd == NULL) {
+        std::printf("the gauge window could not be created\n");
+        return 1;
+    }
+    BenchHookProcedure(hwnd);
+    DrainQueue();
+    const double dCopy = BenchPaint(hwnd);
+    BenchPositionToPaint(hwnd, dCopy);
+    SendMessageW(hwnd, WM_CLOSE, 0, 0);
+    DeleteFileW(IniPathFor(ModuleFilePath()).c_str());
+    return 0;
+}

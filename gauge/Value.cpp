@@ -1,0 +1,120 @@
+#include "gauge/Value.h"
+
+#include <cmath>
+#include <cstring>
+#include <cwchar>
+#include <limits>
+
+#include "gauge/Angles.h"
+#include "gauge/View.h"
+
+double AngleToOffset(int dx, int dy, double dBaseAngle, bool bReverse)
+{
+    if (dx == 0 && dy == 0)
+        return std::numeric_limits<double>::infinity();
+    const double dBeta = DegreesToRadians(dBaseAngle);
+    const double u = dx * std::cos(dBeta) + dy * std::sin(dBeta);
+    double w = dy * std::cos(dBeta) - dx * std::sin(dBeta);
+    if (bReverse)
+        w = -w;
+    double v = std::atan2(w, u) * 180.0 / kPi;
+    NormalizeAngle(v);
+    return v;
+}
+
+void TrackCursor(POINT pt, HWND hwnd)
+{
+    CTessmarView& v = g_view;
+    const double dAngle = AngleToOffset(pt.x - v.m_ptOriginClient.x, pt.y - v.m_ptOriginClient.y,
+                                        v.m_dBaseAngle, v.m_bReverse);
+    // Two infinities compare equal: a second report at the centre does not repaint.
+    if (dAngle == v.m_dMeasured)
+        return;
+    v.m_dMeasured = dAngle;
+    // No erase and no immediate update: a burst of moves is painted once the queue is empty.
+    InvalidateRect(hwnd, NULL, FALSE);
+}
+
+// The gradient scale reads only directions within 45 degrees of the base line or its opposite.
+static bool SlopeReadable(double dRaw)
+{
+    return dRaw <= 45.0 || (dRaw >= 135.0 && dRaw <= 225.0) || dRaw >= 315.0;
+}
+
+static void FormatDecimals(wchar_t* pszText, int nDecimals, double d)
+{
+    swprintf(pszText, kcchValueText, L"%.*f", nDecimals, d);
+}
+
+void FormatValue(wchar_t* pszText)
+{
+    const CTessmarView& v = g_view;
+    if (!std::isfinite(v.m_dMeasured)) {
+        lstrcpynW(pszText, L"---", kcchValueText);
+        return;
+    }
+    // Adding zero turns a negated zero into a plain one, so no unit ever shows "-0".
+    const double x = DisplayAngle(v.m_dMeasured) + 0.0;
+    switch (v.m_nMeasureKind) {
+    case 1: {
+        const int n = (int)std::floor(x * 60.0 + 0.5);
+        const int d = n / 60;
+        swprintf(pszText, kcchValueText, L"%d-%02d", d, n - 60 * d);
+        break;
+    }
+    case 2:
+        FormatDecimals(pszText, v.m_nDecimalRadian, x * kPi / 180.0);
+        break;
+    case 3:
+        FormatDecimals(pszText, v.m_nDecimalPercent, x / 3.6);
+        break;
+    case 4:
+        // The tiny addition keeps a level slope, even one a rounding error below zero, unsigned.
+        if (SlopeReadable(v.m_dMeasured))
+            FormatDecimals(pszText, v.m_nDecimalGrad, std::tan(x * kPi / 180.0) * 10.0 + 1e-14);
+        else
+            lstrcpynW(pszText, L"-", kcchValueText);
+        break;
+    default:
+        FormatDecimals(pszText, v.m_nDecimalDegree, x);
+        break;
+    }
+}
+
+// The memory is filled before the clipboard is opened, so the clipboard is held only briefly
+// and a failed allocation never touches it.
+static HGLOBAL GlobalCopyOf(const wchar_t* pszText)
+{
+    const size_t cb = (std::wcslen(pszText) + 1) * sizeof(wchar_t);
+    HGLOBAL hMem = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, cb);
+    if (hMem == NULL)
+        return NULL;
+    void* p = GlobalLock(hMem);
+    if (p == NULL) {
+        GlobalFree(hMem);
+        return NULL;
+    }
+    std::memcpy(p, pszText, cb);
+    GlobalUnlock(hMem);
+    return hMem;
+}
+
+BOOL CopyValueToClipboard(HWND hwnd)
+{
+    wchar_t szText[kcchValueText];
+    FormatValue(szText);
+    HGLOBAL hMem = GlobalCopyOf(szText);
+    if (hMem == NULL)
+        return FALSE;
+    // Without an owner window the system refuses the data after EmptyClipboard.
+    if (!OpenClipboard(hwnd)) {
+        GlobalFree(hMem);
+        return FALSE;
+    }
+    // Once set, the memory belongs to the clipboard.
+    const bool bSet = EmptyClipboard() && SetClipboardData(CF_UNICODETEXT, hMem) != NULL;
+    if (!bSet)
+        GlobalFree(hMem);
+    CloseClipboard();
+    return bSet ? TRUE : FALSE;
+}

@@ -1,0 +1,20 @@
+// The measured angle from the base line to the cursor, its text, and the copy of that text.
+#pragma once
+
+#include <windows.h>
+
+// Size of the buffer FormatValue writes into, terminating zero included.
+constexpr int kcchValueText = 64;
+
+// Degrees in [0, 360) from the base line to the offset (dx, dy), counted in the scale's
+// direction; +infinity for the centre itself.
+double AngleToOffset(int dx, int dy, double dBaseAngle, bool bReverse);
+
+// pt in the gauge's client coordinates; repaints only when the angle changed.
+void TrackCursor(POINT pt, HWND hwnd);
+
+// The value text of the measured angle in the chosen unit: a number, "---" or "-".
+void FormatValue(wchar_t* pszText);
+
+// Puts the value text on the clipboard, owned by hwnd; on failure the clipboard keeps what it had.
+BOOL CopyValueToClipboard(HWND hwnd);

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <climits>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/Driver.h"
+
+namespace {
+
+const WPARAM kCopyValue = 32775;
+
+std::wstring ClipboardText()
+{
+    std::wstring str;
+    if (!OpenClipboard(NULL))
+        return L"<clipboard busy>";
+    if (HANDLE h = GetClipboardData(CF_UNICODETEXT)) {
+        if (const wchar_t* p = static_cast<const wchar_t*>(GlobalLock(h))) {
+            str = p;
+            GlobalUnlock(h);
+        }
+    } else {
+        str = L"<no text>";
+    }
+    CloseClipboard();
+    return str;
+}
+
+void PutOnClipboard(HWND hwndOwner, const std::wstring& str)
+{
+    ASSERT_TRUE(OpenClipboard(hwndOwner));
+    EmptyClipboard();
+    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, (str.size() + 1) * sizeof(wchar_t));
+    lstrcpyW(static_cast<wchar_t*>(GlobalLock(h)), str.c_str());
+    GlobalUnlock(h);
+    SetClipboardData(CF_UNICODETEXT, h);
+    CloseClipboard();
+}
+
+// The text the copy puts on the clipboard when asked now, read by this process.
+std::wstring CopiedValue(const CGaugeProcess& gauge)
+{
+    SendMessageW(gauge.Window(), WM_COMMAND, kCopyValue, 0);
+    return ClipboardText();
+}
+
+// Pixels of exactly the value colour within a distance of a screen point, shifted so that
+// their bounding box starts at (0, 0): the shape of the value text wherever the plate puts it.
+std::vector<POINT> InkShape(HDC hdc, int cx, int cy, POINT ptCentre, int nRadius)
+{
+    const COLORREF crValue = 0x000080;
+    std::vector<POINT> ink;
+    LONG xMin = LONG_MAX, yMin = LONG_MAX;
+    for (int y = 0; y < cy; y++)
+        for (int x = 0; x < cx; x++) {
+            const int dx = x - ptCentre.x, dy = y - ptCentre.y;
+            if (dx * dx + dy * dy <= nRadius * nRadius && GetPixel(hdc, x, y) == crValue) {
+                ink.push_back({ x, y });
+                xMin = std::min(xMin, (LONG)x);
+                yMin = std::min(yMin, (LONG)y);
+            }
+        }
+    for (POINT& pt : ink)
+        pt = { pt.x - xMin, pt.y - yMin };
+    return ink;
+}
+
+// What the screen shows within 96 pixels of the gauge's centre, in the value colour.
+std::vector<POINT> ScreenInk(POINT ptCentre)
+{
+    const int n = 96;
+    HDC hdcScreen = GetDC(NULL);
+    HDC hdc = CreateCompatibleDC(hdcScreen);
+    HBITMAP hbm = CreateCompatibleBitmap(hdcScreen, 2 * n + 1, 2 * n + 1);
+    HGDIOBJ hOld = SelectObject(hdc, hbm);
+    BitBlt(hdc, 0, 0, 2 * n + 1, 2 * n + 1, hdcScreen, ptCentre.x - n, ptCentre.y - n, SRCCOPY);
+    ReleaseDC(NULL, hdcScreen);
+    std::vector<POINT> ink = InkShape(hdc, 2 * n + 1, 2 * n + 1, { n, n }, n);
+    SelectObject(hdc, hOld);
+    DeleteObject(hbm);
+    DeleteDC(hdc);
+    return ink;
+}
+
+// The text written in the gauge's value font and colour, upright.
+std::vector<POINT> TextInk(const std::wstring& str)
+{
+    LOGFONTW lf = {};
+    lf.lfHeight = -14;
+    lf.lfWeight = FW_NORMAL;
+    lf.lfCharSet = SHIFTJIS_CHARSET;
+    lf.lfOutPrecision = OUT_TT_ONLY_PRECIS;
+    lstrcpynW(lf.lfFaceName, L"ＭＳ Ｐゴシック", LF_FACESIZE);
+    HDC hdcScreen = GetDC(NULL);
+    HDC hdc = CreateCompatibleDC(hdcScreen);
+    HBITMAP hbm = CreateCompatibleBitmap(hdcScreen, 100, 40);
+    ReleaseDC(NULL, hdcScreen);
+    HGDIOBJ hOld = SelectObject(hdc, hbm);
+    RECT rc = { 0, 0, 100, 40 };
+    HBRUSH hbr = CreateSolidBrush(0xFFFF80);
+    FillRect(hdc, &rc, hbr);
+    DeleteObject(hbr);
+    HFONT hfont = CreateFontIndirectW(&lf);
+    HGDIOBJ hOldFont = SelectObject(hdc, hfont);
+    SetBkMode(hdc, TRANSPARENT);
+    SetTextColor(hdc, 0x000080);
+    TextOutW(hdc, 10, 10, str.c_str(), (int)str.size());
+    SelectObject(hdc, hOldFont);
+    DeleteObject(hfont);
+    std::vector<POINT> ink = InkShape(hdc, 100, 40, { 50, 20 }, 60);
+    SelectObject(hdc, hOld);
+    DeleteObject(hbm);
+    DeleteDC(hdc);
+    return ink;
+}
+
+bool SameShape(const std::vector<POINT>& a, const std::vector<POINT>& b)
+{
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [](POINT p, POINT q) { return p.x == q.x && p.y == q.y; });
+}
+
+std::string Narrow(const std::wstring& str)
+{
+    return std::string(str.begin(), str.end());
+}
+
+// Gauge centres, well apart; the test positions below keep the cursor over the bare desktop.
+const char* const kIniA = "GENTEN_PT_X=300\r\nGENTEN_PT_Y=300\r\n";
+const char* const kIniB = "GENTEN_PT_X=700\r\nGENTEN_PT_Y=300\r\n";
+const char* const kIniC = "GENTEN_PT_X=500\r\nGENTEN_PT_Y=700\r\n";
+
+// A cursor position and what each of the three gauges reads there (degrees, one decimal).
+struct Sight {
+    POINT pt;
+    const wchar_t* pszA;
+    const wchar_t* pszB;
+    const wchar_t* pszC;
+};
+const Sight kSights[] = {
+    { { 500, 300 }, L"0.0", L"180.0", L"270.0" },
+    { { 300, 700 }, L"90.0", L"135.0", L"180.0" },
+    { { 700, 700 }, L"45.0", L"90.0", L"0.0" },
+    { { 500, 500 }, L"45.0", L"135.0", L"270.0" },
+};
+
+class Copies : public ::testing::Test {
+protected:
+    void SetUp() override { SendCursorTo(1100, 900); }
+
+    // Copies of the program that share one hook library, each with its own settings file.
+    CGaugeProcess& Start(const wchar_t* pszProgram, const char* pszIni)
+    {
+        m_gauges.push_back(std::make_unique<CGaugeProcess>(L"copies", pszProgram));
+        CGaugeProcess& gauge = *m_gauges.back();
+        gauge.WriteIni(pszIni);
+        EXPECT_TRUE(gauge.Start());
+        EXPECT_NE(nullptr, gauge.WaitWindow());
+        return gauge;
+    }
+
+    static void Close(CGaugeProcess& gauge)
+    {
+        PostMessageW(gauge.Window(), WM_KEYDOWN, VK_ESCAPE, 0);
+        EXPECT_EQ(0u, gauge.WaitExit());
+    }
+
+    // Moves the cursor and waits until every gauge copies what it should read there.
+    static void ExpectFollowing(const POINT& pt, std::initializer_list<std::pair<const CGaugeProcess*, const wchar_t*>> expected)
+    {
+        SendCursorTo(pt.x, pt.y);
+        for (const auto& e : expected) {
+            std::wstring strLast;
+            const bool bFollowed = WaitUntil([&] { return (strLast = CopiedValue(*e.first)) == e.second; }, 3000);
+            EXPECT_TRUE(bFollowed) << "cursor " << pt.x << "," << pt.y << ": expected " << Narrow(e.second)
+                                   << ", copied " << Narrow(strLast);
+        }
+    }
+
+    // Destroying a process object ends a copy that is still running.
+    std::vector<std::unique_ptr<CGaugeProcess>> m_gauges;
+};
+
+} // namespace
+
+TEST_F(Copies, ThreeCopiesFollowAndTheHookPassesOnWhenTheOwnerCloses)
+{
+    CGaugeProcess& a = Start(L"TessA", kIniA);
+    CGaugeProcess& b = Start(L"TessB", kIniB);
+    CGaugeProcess& c = Start(L"TessC", kIniC);
+    const Sight& s0 = kSights[0];
+    ExpectFollowing(s0.pt, { { &a, s0.pszA }, { &b, s0.pszB }, { &c, s0.pszC } });
+
+    // A copy told to list itself, or to unlist a window it never listed, goes on as before.
+    PostMessageW(b.Window(), 0x80FD, 2, (LPARAM)b.Window());
+    PostMessageW(a.Window(), 0x80FD, 3, (LPARAM)GetDesktopWindow());
+    PostMessageW(c.Window(), 0x80FD, 3, (LPARAM)GetDesktopWindow());
+    const Sight& s1 = kSights[1];
+    ExpectFollowing(s1.pt, { { &a, s1.pszA }, { &b, s1.pszB }, { &c, s1.pszC } });
+
+    // A owned the hook: B takes it over, and B and C go on following.
+    Close(a);
+    const Sight& s2 = kSights[2];
+    ExpectFollowing(s2.pt, { { &b, s2.pszB }, { &c, s2.pszC } });
+    Close(b);
+    const Sight& s3 = kSights[3];
+    ExpectFollowing(s3.pt, { { &c, s3.pszC } });
+    Close(c);
+}
+
+TEST_F(Copies, ClosingACopyThatDoesNotOwnTheHookLeavesTheOthersFollowing)
+{
+    CGaugeProcess& a = Start(L"TessA", kIniA);
+    CGaugeProcess& b = Start(L"TessB", kIniB);
+    CGaugeProcess& c = Start(L"TessC", kIniC);
+    const Sight& s0 = kSights[0];
+    ExpectFollowing(s0.pt, { { &a, s0.pszA }, { &b, s0.pszB }, { &c, s0.pszC } });
+    Close(b);
+    const Sight& s1 = kSights[1];
+    ExpectFollowing(s1.pt, { { &a, s1.pszA }, { &c, s1.pszC } });
+    Close(c);
+    const Sight& s2 = kSights[2];
+    ExpectFollowing(s2.pt, { { &a, s2.pszA } });
+    Close(a);
+}
+
+TEST_F(Copies, TheNextCopyOwnsTheHookAfterTheLastOneClosedOrWasKilled)
+{
+    CGaugeProcess& a = Start(L"TessA", kIniA);
+    ExpectFollowing(kSights[0].pt, { { &a, kSights[0].pszA } });
+    Close(a);
+    CGaugeProcess& b = Start(L"TessB", kIniB);
+    ExpectFollowing(kSights[1].pt, { { &b, kSights[1].pszB } });
+
+    // A killed owner leaves its state in the library; the next copy takes over all the same.
+    b.Kill();
+    CGaugeProcess& c = Start(L"TessC", kIniC);
+    ExpectFollowing(kSights[2].pt, { { &c, kSights[2].pszC } });
+    Close(c);
+}
+
+TEST(Clipboard, CopyFailsCleanlyWhileAnotherProcessHoldsTheClipboard)
+{
+    CGaugeProcess gauge(L"clipboard-held");
+    gauge.WriteIni(kIniA);
+    ASSERT_TRUE(gauge.Start());
+    ASSERT_NE(nullptr, gauge.WaitWindow());
+    SendCursorTo(500, 300);
+    ASSERT_TRUE(WaitUntil([&] { return CopiedValue(gauge) == L"0.0"; }));
+
+    HWND hwndHolder = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, NULL, NULL);
+    PutOnClipboard(hwndHolder, L"kept");
+    ASSERT_TRUE(OpenClipboard(hwndHolder));
+    // Sent, so the copy has been tried by the time this returns.
+    SendMessageW(gauge.Window(), WM_COMMAND, kCopyValue, 0);
+    CloseClipboard();
+    EXPECT_EQ(L"kept", ClipboardText());
+
+    // The gauge is unharmed: the next copy goes through.
+    EXPECT_EQ(L"0.0", CopiedValue(gauge));
+    DestroyWindow(hwndHolder);
+    PostMessageW(gauge.Window(), WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(0u, gauge.WaitExit());
+}
+
+TEST(Clipboard, CtrlCCopiesExactlyTheTextThePlateShows)
+{
+    CGaugeProcess gauge(L"clipboard-ctrl-c");
+    gauge.WriteIni(kIniA);
+    ASSERT_TRUE(gauge.Start());
+    HWND hwnd = gauge.WaitWindow();
+    ASSERT_NE(nullptr, hwnd);
+    SendCursorTo(500, 500);
+    ASSERT_TRUE(WaitUntil([&] { return CopiedValue(gauge) == L"45.0"; }));
+
+    PutOnClipboard(NULL, L"before");
+    SetForegroundWindow(hwnd);
+    ASSERT_TRUE(WaitUntil([hwnd] { return GetForegroundWindow() == hwnd; }));
+    INPUT keys[4] = {};
+    for (INPUT& k : keys)
+        k.type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = VK_CONTROL;
+    keys[1].ki.wVk = 'C';
+    keys[2].ki.wVk = 'C';
+    keys[2].ki.dwFlags = KEYEVENTF_KEYUP;
+    keys[3].ki.wVk = VK_CONTROL;
+    keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(4, keys, sizeof(INPUT));
+    EXPECT_TRUE(WaitUntil([] { return ClipboardText() == L"45.0"; })) << Narrow(ClipboardText());
+
+    // The screen shows that very text near the centre, in the value colour and font.
+    const std::vector<POINT> text = TextInk(ClipboardText());
+    ASSERT_GT(text.size(), 10u);
+    EXPECT_TRUE(WaitUntil([&text] { return SameShape(text, ScreenInk({ 300, 300 })); }))
+        << ScreenInk({ 300, 300 }).size() << " value-coloured pixels on the screen, " << text.size() << " in the text";
+    PostMessageW(hwnd, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(0u, gauge.WaitExit());
+}
