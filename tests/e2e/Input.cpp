@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tests/e2e/Driver.h"
+#include "tests/support/ShellScreen.h"
 
 static void Send(INPUT in)
 {
@@ -94,7 +95,6 @@ void KeyUp(WORD vk)
     Key(vk, KEYEVENTF_KEYUP);
 }
 
-
 static GUITHREADINFO ThreadInfoOf(HWND hwnd)
 {
     GUITHREADINFO gti = {};
@@ -128,10 +128,9 @@ static void ReleaseAll(std::initializer_list<WORD> keys)
 
 void TapKey(WORD vk, std::initializer_list<WORD> modifiers)
 {
-    PressAll(modifiers);
-    KeyDown(vk);
-    KeyUp(vk);
-    ReleaseAll(modifiers);
+    std::vector<WORD> keys(modifiers);
+    keys.push_back(vk);
+    PressKeys(keys);
 }
 
 static bool SameWindowShape(HWND hwnd, const RECT& rc, HRGN hrgn)
