@@ -5,9 +5,10 @@
 #include <windows.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "tests/e2e/Driver.h"
 #include "tests/e2e/Input.h"

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "app/GaugeCommands.h"
