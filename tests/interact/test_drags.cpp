@@ -5,12 +5,15 @@
 #include <windows.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "gauge/Setup.h"
 #include "gauge/View.h"
 #include "interact/Drag.h"
 #include "interact/HitTest.h"
+#include "interact/Keys.h"
+#include "interact/Layout.h"
 #include "res/resource.h"
 #include "tests/interact/InteractFixture.h"
 
@@ -210,4 +213,40 @@ TEST_F(Drags, SnappingWithoutTheIconIndexLeavesAFullTurn)
     DragTo(Client(100, 7), m_hwnd, TRUE);
     EndDrag(m_hwnd);
     EXPECT_EQ(360.0, g_view.m_dBaseAngle);
+}
+
+// Arrow keys move only the window; every change of geometry afterwards turns about where the
+// centre is now.
+TEST_F(Drags, GeometryChangesKeepTheCentreWhereArrowKeysMovedIt)
+{
+    const struct {
+        const char* pszChange;
+        std::function<void()> change;
+    } rows[] = {
+        { "key turn", [this] { RotateByKeys(m_hwnd, 5); } },
+        { "reverse", [this] { ToggleReverse(m_hwnd); } },
+        { "base up", [this] { SetBaseAngle(m_hwnd, 270.0); } },
+        { "rotate drag", [this] {
+              BeginDrag(TurnHandle(), m_hwnd, false);
+              DragTo(Client(30, 90), m_hwnd, FALSE);
+              EndDrag(m_hwnd);
+          } },
+        { "resize drag", [this] {
+              BeginDrag(SizeHandle(), m_hwnd, false);
+              DragTo(Client(-140, 20), m_hwnd, FALSE);
+              EndDrag(m_hwnd);
+          } },
+    };
+    for (const auto& row : rows) {
+        Reshape(180, 0);
+        MoveByKeys(m_hwnd, 5, 0);
+        MoveByKeys(m_hwnd, 0, -3);
+        EXPECT_EQ(640, g_view.m_ptOrigin.x) << "keys leave the stored centre alone";
+        row.change();
+        const POINT pt = CentreOnScreen();
+        EXPECT_EQ(645, pt.x) << row.pszChange;
+        EXPECT_EQ(509, pt.y) << row.pszChange;
+        EXPECT_EQ(645, g_view.m_ptOrigin.x) << row.pszChange;
+        EXPECT_EQ(509, g_view.m_ptOrigin.y) << row.pszChange;
+    }
 }
