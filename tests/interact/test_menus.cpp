@@ -15,6 +15,7 @@
 #include "res/resource.h"
 #include "tests/interact/InteractFixture.h"
 #include "tests/support/Files.h"
+#include "tests/support/MenuProbe.h"
 
 namespace {
 
@@ -68,20 +69,9 @@ protected:
 std::vector<UINT> s_seenIds;
 bool s_bSeen = false;
 
-BOOL CALLBACK FindMenuWindow(HWND hwnd, LPARAM lParam)
-{
-    wchar_t szClass[16];
-    GetClassNameW(hwnd, szClass, 16);
-    if (lstrcmpW(szClass, L"#32768") != 0 || !IsWindowVisible(hwnd))
-        return TRUE;
-    *reinterpret_cast<HWND*>(lParam) = hwnd;
-    return FALSE;
-}
-
 void CALLBACK ProbeMenu(HWND, UINT, UINT_PTR idTimer, DWORD)
 {
-    HWND hwndMenu = NULL;
-    EnumThreadWindows(GetCurrentThreadId(), FindMenuWindow, reinterpret_cast<LPARAM>(&hwndMenu));
+    HWND hwndMenu = OpenMenuWindow();
     if (hwndMenu == NULL)
         return;
     KillTimer(NULL, idTimer);
