@@ -19,7 +19,7 @@ const char kIniB[] = "GENTEN_PT_X=1020\r\nGENTEN_PT_Y=800\r\nTESSMAR_RADIUS=150\
 // one: the pixel beside first, then the point, then the point again.
 void PutCursorAt(POINT pt)
 {
-    for (int x : { pt.x - 1, pt.x, pt.x }) {
+    for (LONG x : { pt.x - 1, pt.x, pt.x }) {
         SetCursorPos(x, pt.y);
         Sleep(50);
     }
