@@ -108,7 +108,16 @@ protected:
 TEST_F(AboutTest, PlacedAtTheMenuPointAndKeptInsideTheWorkArea)
 {
     ASSERT_NE(nullptr, OpenGauge(""));
-    const RECT rcNear = WorkAreaAt({ 500, 400 });
+    // Wine shrinks the work area by the tray bar a moment after the icon is added: wait until
+    // it holds still, so that every row is placed and checked against the same area.
+    RECT rcNear = WorkAreaAt({ 500, 400 });
+    for (int nSteady = 0, nTries = 0; nSteady < 8 && nTries < 100; nTries++) {
+        PumpMessages();
+        Sleep(50);
+        const RECT rcNow = WorkAreaAt({ 500, 400 });
+        nSteady = EqualRect(&rcNow, &rcNear) ? nSteady + 1 : 0;
+        rcNear = rcNow;
+    }
     enum Edge { Free, Right, Bottom, LeftTop };
     const struct { POINT pt; Edge edge; } rows[] = {
         { { 500, 400 }, Free },
