@@ -3,15 +3,21 @@
 #include <commctrl.h>
 
 #include "app/About.h"
+#include "app/GaugeCommands.h"
 #include "app/Globals.h"
+#include "app/Keyboard.h"
 #include "app/Messages.h"
+#include "app/Mouse.h"
 #include "app/MousePos.h"
 #include "app/Plural.h"
+#include "app/PopupMenu.h"
 #include "app/Tray.h"
+#include "dialogs/Settei.h"
 #include "gauge/Settings.h"
 #include "gauge/Setup.h"
 #include "gauge/Value.h"
 #include "gauge/View.h"
+#include "interact/Drag.h"
 #include "interact/Layout.h"
 #include "render/Frame.h"
 #include "res/resource.h"
@@ -61,8 +67,7 @@ static void OnShow(HWND hwnd)
     PrepareShow(hwnd);
     ShowWindow(hwnd, SW_SHOWNORMAL);
     InvalidateRect(hwnd, NULL, FALSE);
-    if (g_hSetteiDlg != NULL)
-        SetActiveWindow(g_hSetteiDlg);
+    ReactivateSettingsDialog();
     ModifyTrayIcon(hwnd, g_view.m_nIconIndex, 0);
 }
 
@@ -75,6 +80,12 @@ static bool OnCommand(HWND hwnd, WORD wId)
     case IDM_EXIT:
         SendMessageW(hwnd, WM_CLOSE, 0, 0);
         return true;
+    case ID_SETTINGS:
+        OpenSettingsDialog(hwnd);
+        return true;
+    case ID_SETTINGS_CLOSED:
+        CloseSettingsDialog();
+        return true;
     case ID_SHOW:
         OnShow(hwnd);
         return true;
@@ -86,16 +97,7 @@ static bool OnCommand(HWND hwnd, WORD wId)
         CopyValueToClipboard(hwnd);
         return true;
     }
-    return false;
-}
-
-static bool OnKeyDown(HWND hwnd, WPARAM vk)
-{
-    if (vk == VK_ESCAPE) {
-        PostMessageW(hwnd, WM_CLOSE, 0, 0);
-        return true;
-    }
-    return false;
+    return OnGaugeCommand(hwnd, wId);
 }
 
 LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -133,6 +135,10 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     case WM_ERASEBKGND:
         return 1;
+    case WM_SETCURSOR:
+        if (OnSetCursor(hwnd, lParam))
+            return 0;
+        break;
     case WM_GETMINMAXINFO:
         OnGetMinMaxInfo(hwnd, reinterpret_cast<MINMAXINFO*>(lParam));
         return 0;
@@ -144,6 +150,26 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         if (OnCommand(hwnd, LOWORD(wParam)))
             return 0;
         break;
+    case WM_INITMENUPOPUP:
+        AdjustPopupMenu(hwnd, reinterpret_cast<HMENU>(wParam));
+        return 0;
+    case WM_MOUSEMOVE:
+        OnMouseMove(hwnd, wParam);
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        OnButtonDown(hwnd, wParam);
+        return 0;
+    case WM_LBUTTONUP:
+    case WM_MBUTTONUP:
+        OnButtonUp(hwnd);
+        return 0;
+    case WM_CAPTURECHANGED:
+        EndDrag(hwnd);
+        return 0;
+    case WM_RBUTTONDOWN:
+        ShowGaugeMenu(hwnd);
+        return 0;
     case WM_APP_TRAYICON:
         if (OnTrayMouse(hwnd, lParam))
             return 0;

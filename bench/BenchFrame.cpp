@@ -7,8 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/Globals.h"
-#include "app/Window.h"
+#include "bench/BenchSupport.h"
 #include "gauge/Setup.h"
 #include "gauge/View.h"
 #include "render/Frame.h"
@@ -28,39 +27,6 @@ const Case kCases[] = {
     { "full circle R 400, plain  ", 360, 400, 1 },
     { "full circle R 400, smooth ", 360, 400, 0 },
 };
-
-double Now()
-{
-    static LARGE_INTEGER freq = {};
-    if (freq.QuadPart == 0)
-        QueryPerformanceFrequency(&freq);
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return (double)t.QuadPart / (double)freq.QuadPart;
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// The least a frame costs: a bitmap of its size made and filled with the key colour.
-void FillKeyBitmap(HWND hwnd, int cx, int cy)
-{
-    HDC hdcWindow = GetDC(hwnd);
-    HBITMAP hbm = CreateCompatibleBitmap(hdcWindow, cx, cy);
-    HDC hdc = CreateCompatibleDC(hdcWindow);
-    ReleaseDC(hwnd, hdcWindow);
-    HGDIOBJ hOld = SelectObject(hdc, hbm);
-    HBRUSH hbr = CreateSolidBrush(g_view.m_crKey);
-    const RECT rc = { 0, 0, cx, cy };
-    FillRect(hdc, &rc, hbr);
-    DeleteObject(hbr);
-    SelectObject(hdc, hOld);
-    DeleteDC(hdc);
-    DeleteObject(hbm);
-}
 
 void SetCase(const Case& c)
 {
@@ -84,12 +50,11 @@ void RunCase(HWND hwnd, const Case& c, int nRuns)
     }
     SetCase(c);
     RebuildFrame(hwnd);
-    BITMAP bm = {};
-    GetObjectW(g_view.m_hbmFrame, sizeof(bm), &bm);
+    const SIZE size = FrameSize();
     std::vector<double> rebuilds, fills;
     for (int i = 0; i < nRuns; i++) {
         const double t0 = Now();
-        FillKeyBitmap(hwnd, bm.bmWidth, bm.bmHeight);
+        FillKeyBitmap(hwnd, size.cx, size.cy);
         const double t1 = Now();
         RebuildFrame(hwnd);
         const double t2 = Now();
@@ -98,18 +63,8 @@ void RunCase(HWND hwnd, const Case& c, int nRuns)
     }
     const double dRebuild = Median(rebuilds);
     const double dFill = Median(fills);
-    std::printf("%s  %dx%d  rebuild %8.3f ms  fill %7.3f ms  ratio %7.1f\n", c.pszName, (int)bm.bmWidth, (int)bm.bmHeight,
+    std::printf("%s  %dx%d  rebuild %8.3f ms  fill %7.3f ms  ratio %7.1f\n", c.pszName, (int)size.cx, (int)size.cy,
                 dRebuild * 1e3, dFill * 1e3, dRebuild / dFill);
-}
-
-BOOL CALLBACK FindGauge(HWND hwnd, LPARAM lParam)
-{
-    wchar_t szClass[100];
-    GetClassNameW(hwnd, szClass, 100);
-    if (lstrcmpW(szClass, g_szWindowClass) != 0)
-        return TRUE;
-    *reinterpret_cast<HWND*>(lParam) = hwnd;
-    return FALSE;
 }
 
 } // namespace
@@ -117,12 +72,7 @@ BOOL CALLBACK FindGauge(HWND hwnd, LPARAM lParam)
 int main(int argc, char** argv)
 {
     const int nRuns = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
-    HINSTANCE hinst = GetModuleHandleW(NULL);
-    LoadNames(hinst);
-    RegisterGaugeClass(hinst);
-    HWND hwnd = NULL;
-    if (CreateGaugeWindow(hinst, SW_SHOWNOACTIVATE))
-        EnumThreadWindows(GetCurrentThreadId(), FindGauge, reinterpret_cast<LPARAM>(&hwnd));
+    HWND hwnd = OpenBenchGauge();
     if (hwnd == NULL) {
         std::fputs("the gauge window could not be created\n", stderr);
         return 1;

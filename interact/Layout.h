@@ -1,7 +1,12 @@
-// Geometry steps around showing and closing the gauge.
+// Geometry commands, and the steps around showing and closing the gauge.
 #pragma once
 
 #include <windows.h>
+
+// Rebuilds the frame around the centre after a change of geometry or settings.
+void RefreshLayout(HWND hwnd);
+void ToggleReverse(HWND hwnd);
+void SetBaseAngle(HWND hwnd, double dAngle);
 
 // Brings a gauge that was hidden back inside the screen.
 void PrepareShow(HWND hwnd);

@@ -41,7 +41,13 @@ wine_start_xvfb() {
   rm -f "$displayfile"
 }
 
-# Creates the prefix once and sets its registry; the stamp marks a finished, verified prefix.
+# Marks a finished, verified prefix; a new name when the set-up below changes makes every
+# existing prefix start afresh.
+TESSMAR_PREFIX_STAMP=.tessmar-ready-2
+
+# Creates the prefix once and sets its registry. The dialogs' font "ＭＳ Ｐゴシック" and Wine's
+# UI font (menus, tooltips, captions: "MS Shell Dlg", which Wine substitutes with Tahoma, a font
+# this machine lacks) both become IPA P Gothic, so that Japanese text shows on every machine.
 wine_init_prefix() {
   rm -rf "$WINEPREFIX"
   wineboot --init
@@ -52,6 +58,7 @@ Windows Registry Editor Version 5.00
 
 [HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
 "ＭＳ Ｐゴシック"="IPAPGothic"
+"Tahoma"="IPAPGothic"
 
 [HKEY_CURRENT_USER\Software\Wine\Explorer]
 "Desktop"="$TESSMAR_DESKTOP"
@@ -62,10 +69,13 @@ EOF
   } >"$WINEPREFIX/drive_c/tessmar.reg"
   wine regedit /S 'C:\tessmar.reg'
   rm "$WINEPREFIX/drive_c/tessmar.reg"
-  wine reg query 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' | grep IPAPGothic ||
-    { echo "the font replacement is missing from the registry" >&2; return 1; }
+  local font
+  for font in 'ＭＳ Ｐゴシック' Tahoma; do
+    wine reg query 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" | grep IPAPGothic ||
+      { echo "the replacement of $font is missing from the registry" >&2; return 1; }
+  done
   wineserver -w # writes the registry to disk
-  touch "$WINEPREFIX/.tessmar-ready"
+  touch "$WINEPREFIX/$TESSMAR_PREFIX_STAMP"
 }
 
 # Brings a session up: a private Xvfb with --xvfb or when there is no DISPLAY, else the current
@@ -76,7 +86,7 @@ wine_session_up() {
   if [[ ${1-} == --xvfb || -z ${DISPLAY-} ]]; then wine_start_xvfb; fi
   # A server left by a killed run still holds the desktop of a display that is gone.
   wineserver -k 2>/dev/null && wineserver -w
-  if [[ ! -e $WINEPREFIX/.tessmar-ready ]]; then
+  if [[ ! -e $WINEPREFIX/$TESSMAR_PREFIX_STAMP ]]; then
     echo "creating the Wine prefix $WINEPREFIX (once; log: $WINEPREFIX.log)"
     wine_init_prefix </dev/null >"$WINEPREFIX.log" 2>&1
   fi

@@ -8,6 +8,7 @@
 #include "app/Globals.h"
 #include "res/resource.h"
 #include "tests/support/GaugeFixture.h"
+#include "tests/support/MenuProbe.h"
 
 namespace {
 
@@ -23,20 +24,9 @@ struct MenuSeen {
 
 MenuSeen s_menuSeen;
 
-BOOL CALLBACK FindMenuWindow(HWND hwnd, LPARAM lParam)
-{
-    wchar_t szClass[16];
-    GetClassNameW(hwnd, szClass, 16);
-    if (lstrcmpW(szClass, L"#32768") != 0 || !IsWindowVisible(hwnd))
-        return TRUE;
-    *reinterpret_cast<HWND*>(lParam) = hwnd;
-    return FALSE;
-}
-
 void CALLBACK ProbeMenu(HWND, UINT, UINT_PTR idTimer, DWORD)
 {
-    HWND hwndMenu = NULL;
-    EnumThreadWindows(GetCurrentThreadId(), FindMenuWindow, reinterpret_cast<LPARAM>(&hwndMenu));
+    HWND hwndMenu = OpenMenuWindow();
     if (hwndMenu == NULL)
         return;
     KillTimer(NULL, idTimer);

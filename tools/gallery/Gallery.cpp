@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <vector>
 
 #include "app/Globals.h"
 #include "app/Window.h"
@@ -15,6 +14,8 @@
 #include "gauge/Setup.h"
 #include "gauge/View.h"
 #include "render/Frame.h"
+#include "render/GdiScoped.h"
+#include "tools/gallery/Bitmap.h"
 
 namespace {
 
@@ -78,60 +79,26 @@ void ApplyIni(HWND hwnd, const char* pszKeys)
     PumpMessages();
 }
 
-std::vector<DWORD> FramePixels(int cx, int cy)
-{
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = cx;
-    bmi.bmiHeader.biHeight = -cy;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    std::vector<DWORD> bits((size_t)cx * cy);
-    HDC hdc = GetDC(NULL);
-    GetDIBits(hdc, g_view.m_hbmFrame, 0, cy, bits.data(), &bmi, DIB_RGB_COLORS);
-    ReleaseDC(NULL, hdc);
-    return bits;
-}
-
-// A top-down 32-bit bitmap whose fourth byte is the alpha the screen would show.
+// What the screen would show of the frame: the pixels inside the window's region, opaque.
 bool SavePicture(HWND hwnd, const std::wstring& strPath)
 {
     BITMAP bm;
     if (g_view.m_hbmFrame == NULL || GetObjectW(g_view.m_hbmFrame, sizeof(bm), &bm) == 0)
         return false;
-    std::vector<DWORD> bits = FramePixels(bm.bmWidth, bm.bmHeight);
-    HRGN hrgn = CreateRectRgn(0, 0, 0, 0);
+    GalleryImage image = ReadBitmapPixels(g_view.m_hbmFrame, bm.bmWidth, bm.bmHeight);
+    CGdiObj<HRGN> hrgn(CreateRectRgn(0, 0, 0, 0));
     GetWindowRgn(hwnd, hrgn);
     const COLORREF crKey = g_view.m_crKey;
     const DWORD rgbKey = (GetRValue(crKey) << 16) | (GetGValue(crKey) << 8) | GetBValue(crKey);
     const bool bKeyed = g_view.m_nLayeredMode == 2;
-    for (int y = 0; y < bm.bmHeight; y++) {
-        for (int x = 0; x < bm.bmWidth; x++) {
-            DWORD& px = bits[(size_t)y * bm.bmWidth + x];
-            const bool bShown = PtInRegion(hrgn, x, y) && !(bKeyed && (px & 0xFFFFFF) == rgbKey);
-            px = (px & 0xFFFFFF) | (bShown ? 0xFF000000u : 0);
+    for (int y = 0; y < image.cy; y++) {
+        for (int x = 0; x < image.cx; x++) {
+            DWORD& px = image.bits[(size_t)y * image.cx + x];
+            const bool bShown = PtInRegion(hrgn, x, y) && !(bKeyed && px == rgbKey);
+            px |= bShown ? 0xFF000000u : 0;
         }
     }
-    DeleteObject(hrgn);
-
-    BITMAPFILEHEADER bfh = {};
-    BITMAPINFOHEADER bih = {};
-    bih.biSize = sizeof(bih);
-    bih.biWidth = bm.bmWidth;
-    bih.biHeight = -bm.bmHeight;
-    bih.biPlanes = 1;
-    bih.biBitCount = 32;
-    bih.biCompression = BI_RGB;
-    const DWORD cbBits = (DWORD)(bits.size() * sizeof(DWORD));
-    bfh.bfType = 0x4D42;
-    bfh.bfOffBits = sizeof(bfh) + sizeof(bih);
-    bfh.bfSize = bfh.bfOffBits + cbBits;
-    std::ofstream out(strPath.c_str(), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(&bfh), sizeof(bfh));
-    out.write(reinterpret_cast<const char*>(&bih), sizeof(bih));
-    out.write(reinterpret_cast<const char*>(bits.data()), cbBits);
-    return out.good();
+    return SaveBitmap32(strPath, image);
 }
 
 } // namespace

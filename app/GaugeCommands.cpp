@@ -1,0 +1,79 @@
+#include "app/GaugeCommands.h"
+
+#include "app/Globals.h"
+#include "app/Tray.h"
+#include "app/TrayIcons.h"
+#include "gauge/View.h"
+#include "interact/Layout.h"
+#include "res/resource.h"
+
+namespace {
+struct BaseDirection {
+    WORD wId;
+    double dAngle;
+};
+// In the order an exact match is looked for.
+const BaseDirection kBaseDirections[] = {
+    { ID_BASE_RIGHT, 0.0 }, { ID_BASE_DOWN, 90.0 }, { ID_BASE_LEFT, 180.0 }, { ID_BASE_UP, 270.0 },
+};
+}
+
+bool BaseAngleOfCommand(WORD wId, double& dAngle)
+{
+    for (const BaseDirection& d : kBaseDirections) {
+        if (d.wId == wId) {
+            dAngle = d.dAngle;
+            return true;
+        }
+    }
+    return false;
+}
+
+WORD CommandOfBaseAngle(double dAngle)
+{
+    for (const BaseDirection& d : kBaseDirections)
+        if (d.dAngle == dAngle)
+            return d.wId;
+    return 0;
+}
+
+void ReactivateSettingsDialog()
+{
+    if (g_hSetteiDlg != NULL)
+        SetActiveWindow(g_hSetteiDlg);
+}
+
+static void ToggleTopmost(HWND hwnd)
+{
+    g_view.m_bTopmost = !g_view.m_bTopmost;
+    SetWindowPos(hwnd, g_view.m_bTopmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE);
+    ReactivateSettingsDialog();
+}
+
+// A hidden gauge comes back when its geometry is changed from the tray menu.
+static void AfterGeometryCommand(HWND hwnd)
+{
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    InvalidateRect(hwnd, NULL, FALSE);
+    ReactivateSettingsDialog();
+    UpdateIconIndex();
+    ModifyTrayIcon(hwnd, g_view.m_nIconIndex, 0);
+}
+
+bool OnGaugeCommand(HWND hwnd, WORD wId)
+{
+    double dAngle;
+    if (wId == ID_TOPMOST) {
+        ToggleTopmost(hwnd);
+        return true;
+    }
+    if (wId == ID_REVERSE)
+        ToggleReverse(hwnd);
+    else if (BaseAngleOfCommand(wId, dAngle))
+        SetBaseAngle(hwnd, dAngle);
+    else
+        return false;
+    AfterGeometryCommand(hwnd);
+    return true;
+}

@@ -1,0 +1,56 @@
+// The modeless settings dialog and its working copy of the gauge's settings.
+#pragma once
+
+#include <windows.h>
+
+#include "app/DlgBase.h"
+
+class CSetteiDlg : public CDlgBase {
+public:
+    CSetteiDlg();
+    virtual ~CSetteiDlg();
+
+    COLORREF m_crBackground;
+    COLORREF m_crValue;
+    COLORREF m_crScale;
+    COLORREF m_crTurnFill;
+    COLORREF m_crTurnFrame;
+    COLORREF m_crSizeFill;
+    COLORREF m_crSizeFrame;
+    int m_nMeasureKind;
+    int m_nDecimalDegree;
+    int m_nDecimalRadian;
+    int m_nDecimalPercent;
+    int m_nDecimalGrad;
+    int m_nMargin;
+    bool m_bTurnAutomatic;
+    int m_nTurnKind;
+    int m_nShapeKind;
+    bool m_bLayeredAvailable;    // read only here
+    int m_nLayeredMode;
+    int m_nLayeredAlpha;
+    int m_nNoSmoothing;
+    HICON m_hIconHalf;
+    HICON m_hIconQuarter;
+    HICON m_hIconFull;
+    HBITMAP m_hbmBackground;
+    HBITMAP m_hbmValue;
+    HBITMAP m_hbmScale;
+    HBITMAP m_hbmTurnMark;
+    HBITMAP m_hbmSizeMark;
+};
+
+// The one working copy while the dialog exists, else NULL; g_hSetteiDlg is its window.
+extern CSetteiDlg* g_pSetteiDlg;
+
+// ID_SETTINGS: creates the working copy when there is none, then shows the dialog.
+void OpenSettingsDialog(HWND hwndMain);
+// ID_SETTINGS_CLOSED: destroys the dialog and drops the working copy.
+void CloseSettingsDialog();
+// OK and Apply: the working copy goes into the gauge, which is rebuilt and shown.
+void ApplySettings(HWND hwndMain);
+
+// Where the decimals of a unit live in the working copy; NULL for degrees-minutes.
+int* DecimalsOfUnit(CSetteiDlg& dlg, int nMeasureKind);
+
+INT_PTR CALLBACK SetteiDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
