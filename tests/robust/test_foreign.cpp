@@ -72,7 +72,7 @@ struct Storm {
     std::vector<LPARAM> handles;
     int nSent[5] = {};
 
-    DWORD_PTR Any() { return ((DWORD_PTR)rng() << 32) ^ rng(); }
+    DWORD_PTR Any() { return (DWORD_PTR)(((unsigned long long)rng() << 32) ^ rng()); }
     template <typename T, size_t N>
     T Of(const T (&items)[N]) { return items[rng() % N]; }
     LPARAM Handle() { return rng() % 3 == 0 ? (LPARAM)Any() : handles[rng() % handles.size()]; }

@@ -53,7 +53,9 @@ Config ConfigAt(int i)
     c.nRadius = kRadii[next(5)];
     c.dBaseAngle = kBaseAngles[next(8)];
     c.bReverse = next(2) != 0;
-    c.nAway = c.nShape == 90 ? 90 * next(2) : (next(2), 0);
+    const int nAway = 90 * next(2);
+    // The quarter offset exists for the quarter circle only.
+    c.nAway = c.nShape == 90 ? nAway : 0;
     c.nMargin = 4 * next(2);
     c.nLayered = next(3);
     c.nSmoothing = next(2);
