@@ -21,7 +21,7 @@ const T& PickOf(std::mt19937& rng, const T (&items)[N])
 
 const char* Key(std::mt19937& rng)
 {
-    return PickOf(rng, kSettingsKeys);
+    return PickOf(rng, kKeyRules).pszKey;
 }
 
 const char* Eol(std::mt19937& rng)
@@ -114,8 +114,8 @@ std::string Section(std::mt19937& rng)
 std::string EveryKey(std::mt19937& rng, std::string (*pfnValue)(std::mt19937&))
 {
     std::string str = "[Tessmar]\r\n";
-    for (const char* pszKey : kSettingsKeys)
-        str += Line(pszKey, pfnValue(rng), rng);
+    for (const KeyRule& rule : kKeyRules)
+        str += Line(rule.pszKey, pfnValue(rng), rng);
     return str;
 }
 
@@ -166,8 +166,8 @@ std::string EmptyIni(std::mt19937& rng)
         return "[Tessmar]\r\n";
     case 2: {
         std::string str = "[Tessmar]\r\n";
-        for (const char* pszKey : kSettingsKeys)
-            str += std::string(pszKey) + "=\r\n";
+        for (const KeyRule& rule : kKeyRules)
+            str += std::string(rule.pszKey) + "=\r\n";
         return str;
     }
     case 3:
@@ -180,9 +180,9 @@ std::string EmptyIni(std::mt19937& rng)
 std::string MissingKeysIni(std::mt19937& rng)
 {
     std::string str = Pick(rng, 4) == 0 ? "" : Section(rng);
-    for (const char* pszKey : kSettingsKeys)
+    for (const KeyRule& rule : kKeyRules)
         if (Pick(rng, 2) == 0)
-            str += Line(pszKey, EdgeValue(rng), rng);
+            str += Line(rule.pszKey, EdgeValue(rng), rng);
     return str;
 }
 
@@ -190,10 +190,10 @@ std::string DuplicatedKeysIni(std::mt19937& rng)
 {
     std::string str = "[Tessmar]\r\n";
     for (int nCopy = 0; nCopy < 2; nCopy++) {
-        for (const char* pszKey : kSettingsKeys) {
+        for (const KeyRule& rule : kKeyRules) {
             const size_t nTimes = 1 + Pick(rng, 3);
             for (size_t i = 0; i < nTimes; i++) {
-                std::string strKey = pszKey;
+                std::string strKey = rule.pszKey;
                 if (Pick(rng, 5) == 0)
                     for (char& c : strKey)
                         c = (char)std::tolower((unsigned char)c);

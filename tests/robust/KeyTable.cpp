@@ -7,16 +7,6 @@
 
 #include "gauge/View.h"
 
-const char* const kSettingsKeys[42] = {
-    "IRO_BUF_0", "IRO_BUF_1", "IRO_BUF_2", "IRO_BUF_3", "IRO_BUF_4", "IRO_BUF_5", "IRO_BUF_6",
-    "IRO_BUF_7", "IRO_BUF_8", "IRO_BUF_9", "IRO_BUF_A", "IRO_BUF_B", "IRO_BUF_C", "IRO_BUF_D",
-    "IRO_BUF_E", "IRO_BUF_F", "TEMAE", "HAIKEI_IRO", "SOKUTEI_IRO", "MEMORI_IRO", "TURN_NURI_IRO",
-    "TURN_WAKU_IRO", "SIZE_NURI_IRO", "SIZE_WAKU_IRO", "SOKUTEI_KIND", "DECIMAL_DO",
-    "DECIMAL_RADIAN", "DECIMAL_PERCENT", "DECIMAL_GRAD", "GENTEN_PT_X", "GENTEN_PT_Y",
-    "TESSMAR_ANGLE", "TESSMAR_RADIUS", "REVERSE_F", "YOHAKU_HABA", "TURN_AUTOMATIC_F", "TURN_KIND",
-    "SHAPE_KIND", "AWAY_F", "LAYERED_DESIG", "LAYERED", "ANTIALIAS",
-};
-
 namespace {
 
 bool Any(long long) { return true; }
@@ -27,14 +17,9 @@ bool Margin(long long n) { return n == 0 || n == 4; }
 bool Shape(long long n) { return n == 90 || n == 180 || n == 360; }
 bool Away(long long n) { return n == 0 || n == 90; }
 
-// Colours are written with "%u", every other key with "%d".
-struct Rule {
-    const char* pszKey;
-    bool bUnsigned;
-    bool (*pfnValid)(long long);
-};
+} // namespace
 
-const Rule kRules[] = {
+const KeyRule kKeyRules[42] = {
     { "IRO_BUF_0", true, Any }, { "IRO_BUF_1", true, Any }, { "IRO_BUF_2", true, Any },
     { "IRO_BUF_3", true, Any }, { "IRO_BUF_4", true, Any }, { "IRO_BUF_5", true, Any },
     { "IRO_BUF_6", true, Any }, { "IRO_BUF_7", true, Any }, { "IRO_BUF_8", true, Any },
@@ -64,6 +49,8 @@ const Rule kRules[] = {
     { "LAYERED", false, Within<26, 255> },
     { "ANTIALIAS", false, Flag },
 };
+
+namespace {
 
 // The text "%u" or "%d" makes of some 32-bit value, and that value.
 bool CanonicalNumber(const std::string& str, bool bUnsigned, long long& n)
@@ -124,7 +111,7 @@ long long WrittenIni::Number(const char* pszKey) const
 WrittenIni ReadWrittenIni(const std::wstring& strPath, bool bSetUp)
 {
     WrittenIni ini;
-    for (const Rule& rule : kRules) {
+    for (const KeyRule& rule : kKeyRules) {
         const std::string str = ReadKey(strPath, rule.pszKey);
         long long n = 0;
         if (str == "\x01")

@@ -8,7 +8,13 @@
 #include <string>
 #include <vector>
 
-extern const char* const kSettingsKeys[42];
+// One key in file order: written with "%u" (colours) or "%d", and the values it may hold.
+struct KeyRule {
+    const char* pszKey;
+    bool bUnsigned;
+    bool (*pfnValid)(long long);
+};
+extern const KeyRule kKeyRules[42];
 
 // What the profile functions read from a written file, key by key, and what is wrong with it:
 // a key missing, a value not in the canonical decimal form it is written in, or out of range.

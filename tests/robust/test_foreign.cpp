@@ -15,6 +15,7 @@
 #include "tests/e2e/Clipboard.h"
 #include "tests/e2e/Driver.h"
 #include "tests/robust/Sizes.h"
+#include "tests/support/GdiCount.h"
 
 // Another process posts the gauge's private messages and commands with random parameters.
 namespace {
@@ -77,16 +78,8 @@ struct Storm {
     T Of(const T (&items)[N]) { return items[rng() % N]; }
     LPARAM Handle() { return rng() % 3 == 0 ? (LPARAM)Any() : handles[rng() % handles.size()]; }
 
-    // A position anywhere in 16 bits each way, never the centre: reporting the centre is how
-    // the checkpoints below know that the gauge has handled everything posted before.
-    LPARAM Position()
-    {
-        for (;;) {
-            const LPARAM l = rng() % 4 == 0 ? (LPARAM)Any() : (LPARAM)(rng() & 0xFFFFFFFF);
-            if (UnpackCursorPos(l).x != kCentre.x || UnpackCursorPos(l).y != kCentre.y)
-                return l;
-        }
-    }
+    // A position anywhere in 16 bits each way, or beyond.
+    LPARAM Position() { return rng() % 4 == 0 ? (LPARAM)Any() : (LPARAM)(rng() & 0xFFFFFFFF); }
 
     WPARAM Command()
     {
@@ -131,22 +124,62 @@ struct Storm {
     }
 };
 
+// A message-only window of this process that the gauge is told to list. A position posted as
+// if from the hook comes back to it relayed once the gauge has handled everything posted
+// before; each checkpoint uses a position of its own.
+class CRelayProbe {
+public:
+    CRelayProbe()
+    {
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = Record;
+        wc.hInstance = GetModuleHandleW(NULL);
+        wc.lpszClassName = L"TessmarRobustRelayProbe";
+        RegisterClassW(&wc);
+        m_hwnd = CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, wc.hInstance, NULL);
+    }
+    ~CRelayProbe() { DestroyWindow(m_hwnd); }
+    CRelayProbe(const CRelayProbe&) = delete;
+    CRelayProbe& operator=(const CRelayProbe&) = delete;
+
+    // True once the gauge has relayed a position posted after everything before.
+    bool RoundTrip(HWND hwndGauge)
+    {
+        const LPARAM lMarker = PackCursorPos({ 5000 + m_nRound++ % 20000, -7 });
+        PostMessageW(hwndGauge, WM_APP_PLURAL, 2, (LPARAM)m_hwnd);
+        PostMessageW(hwndGauge, WM_APP_MOUSEPOS, 1, lMarker);
+        PostMessageW(hwndGauge, WM_APP_PLURAL, 3, (LPARAM)m_hwnd);
+        s_lLast = 0;
+        return WaitUntil([lMarker] {
+            CBystander::Pump();
+            return s_lLast == lMarker;
+        }, 30000);
+    }
+
+private:
+    static LRESULT CALLBACK Record(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_APP_MOUSEPOS && wParam == 0)
+            s_lLast = lParam;
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    static LPARAM s_lLast;
+    HWND m_hwnd;
+    int m_nRound = 0;
+};
+LPARAM CRelayProbe::s_lLast = 0;
+
 // The gauge answers a sent message within the time Windows gives a window before calling it
-// hung, and then handles everything posted before a position at its centre.
-::testing::AssertionResult Responsive(CGaugeProcess& gauge, DWORD& msAnswer)
+// hung, and has then handled everything posted before.
+::testing::AssertionResult Responsive(CGaugeProcess& gauge, CRelayProbe& probe, DWORD& msAnswer)
 {
     const DWORD dwStart = GetTickCount();
     DWORD_PTR dwResult = 0;
     if (!SendMessageTimeoutW(gauge.Window(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &dwResult))
         return ::testing::AssertionFailure() << "no answer within 5 s; exit code " << gauge.WaitExit(0);
     msAnswer = GetTickCount() - dwStart;
-    PutOnClipboard(NULL, L"checkpoint");
-    PostMessageW(gauge.Window(), WM_APP_MOUSEPOS, 0, PackCursorPos(kCentre));
-    PostMessageW(gauge.Window(), WM_COMMAND, ID_COPY_VALUE, 0);
-    std::wstring strLast;
-    if (!WaitUntil([&strLast] { return (strLast = ClipboardText()) == L"---"; }, 30000))
-        return ::testing::AssertionFailure() << "what was posted was not handled within 30 s; the clipboard holds "
-                                             << std::string(strLast.begin(), strLast.end());
+    if (!probe.RoundTrip(gauge.Window()))
+        return ::testing::AssertionFailure() << "what was posted was not handled within 30 s";
     return ::testing::AssertionSuccess();
 }
 
@@ -174,6 +207,19 @@ TEST(ForeignMessages, AGaugeUnderAStormOfPrivateMessagesStaysResponsiveAndFollow
     const HWND hwnd = gauge.WaitWindow();
     ASSERT_NE(nullptr, hwnd);
     CBystander bystander;
+    CRelayProbe probe;
+    DWORD dwProcess = 0;
+    GetWindowThreadProcessId(hwnd, &dwProcess);
+    const HANDLE hProcess = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, dwProcess);
+    // What the first settings dialog and the first tray clicks create once (window classes,
+    // system fonts and brushes of the common controls) stays for the process's life.
+    for (const WORD wId : { ID_SETTINGS, ID_SETTINGS_CLOSED, ID_HIDE, ID_SHOW })
+        PostMessageW(hwnd, WM_COMMAND, wId, 0);
+    for (const UINT uMouse : { WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_LBUTTONDBLCLK })
+        PostMessageW(hwnd, WM_APP_TRAYICON, 32898, uMouse);
+    DWORD msAnswer = 0;
+    ASSERT_TRUE(Responsive(gauge, probe, msAnswer));
+    const int nGdiBefore = GdiObjectCountOf(hProcess);
 
     Storm storm;
     // NULL, the gauge itself, the desktop, every window at once, a window that is gone.
@@ -185,8 +231,7 @@ TEST(ForeignMessages, AGaugeUnderAStormOfPrivateMessagesStaysResponsiveAndFollow
         if (i % 100 == 0)
             SendCursorTo(700 + (int)(storm.rng() % 300), 100 + (int)(storm.rng() % 300));
         if (i % 500 == 499 || i == nMessages - 1) {
-            DWORD msAnswer = 0;
-            ASSERT_TRUE(Responsive(gauge, msAnswer)) << "after " << i + 1 << " messages";
+            ASSERT_TRUE(Responsive(gauge, probe, msAnswer)) << "after " << i + 1 << " messages";
             msWorst = std::max(msWorst, msAnswer);
             nCheckpoints++;
         }
@@ -201,11 +246,14 @@ TEST(ForeignMessages, AGaugeUnderAStormOfPrivateMessagesStaysResponsiveAndFollow
     PostMessageW(hwnd, WM_COMMAND, ID_SETTINGS_CLOSED, 0);
     PostMessageW(hwnd, WM_COMMAND, ID_SHOW, 0);
     PostMessageW(hwnd, WM_COMMAND, ID_BASE_RIGHT, 0);
-    DWORD msAnswer = 0;
-    ASSERT_TRUE(Responsive(gauge, msAnswer));
+    ASSERT_TRUE(Responsive(gauge, probe, msAnswer));
+    const int nGdiAfter = GdiObjectCountOf(hProcess);
+    std::printf("  the gauge's GDI objects: %d before, %d after\n", nGdiBefore, nGdiAfter);
+    EXPECT_GT(nGdiBefore, 0);
+    EXPECT_LE(nGdiAfter, nGdiBefore);
     if (!RegionHolds(hwnd, 110, 160))
         PostMessageW(hwnd, WM_COMMAND, ID_REVERSE, 0);
-    ASSERT_TRUE(Responsive(gauge, msAnswer));
+    ASSERT_TRUE(Responsive(gauge, probe, msAnswer));
     for (const POINT pt : { POINT{ 700, 400 }, POINT{ 400, 800 }, POINT{ 100, 100 }, POINT{ 650, 250 } }) {
         SendCursorTo(pt.x, pt.y);
         std::wstring strLast;
@@ -217,4 +265,5 @@ TEST(ForeignMessages, AGaugeUnderAStormOfPrivateMessagesStaysResponsiveAndFollow
 
     PostMessageW(hwnd, WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_EQ(0u, gauge.WaitExit());
+    CloseHandle(hProcess);
 }
