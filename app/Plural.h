@@ -59,8 +59,6 @@ public:
         }
 
         bool IsEmpty() const { return m_pHead == nullptr; }
-        // Only for a list that is not empty.
-        T First() const { return m_pHead->value; }
 
         template <typename F>
         void ForEach(F f) const

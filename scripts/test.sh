@@ -23,6 +23,8 @@ echo "== test-x64"
 log=build/logs/test-x64.log
 if ctest --preset mingw-x64 -j2 --no-tests=error >"$log" 2>&1; then
   sed -n '/tests passed/,$p' "$log"
+  echo "== robustness figures (reduced size; bash scripts/robust.sh runs the full size)"
+  awk -f scripts/robust-figures.awk build/mingw-x64/Testing/Temporary/LastTest.log
 else
   cat "$log"
   exit 1

@@ -79,7 +79,7 @@ TEST(TanList, AppendsAtTheTailAndUnlinksTheFirstMatch)
     list.AddTail((HWND)4);
     EXPECT_EQ((std::vector<HWND>{ a, c, (HWND)4 }), Listed(list));
     list.Remove(a);
-    EXPECT_EQ(c, list.First());
+    EXPECT_EQ((std::vector<HWND>{ c, (HWND)4 }), Listed(list));
     list.RemoveAll();
     EXPECT_TRUE(list.IsEmpty());
     list.AddTail(b);
@@ -150,4 +150,44 @@ TEST_F(Cooperation, LeavingTellsEveryCopyAndTheOwnerHandsTheHookToTheFirst)
     }
     LeaveInstances(self.Hwnd(), true);
     EXPECT_TRUE(self.Take().empty());
+}
+
+TEST_F(Cooperation, ValuesThatNameNoOtherWindowAreNeverListedNorWelcomed)
+{
+    // A hidden top-level window that no message names: a broadcast would reach it.
+    HWND hwndBystander = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, NULL, NULL, NULL, NULL);
+    CProbe self, a;
+    HWND hwndGone = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, NULL, NULL);
+    DestroyWindow(hwndGone);
+    for (WPARAM wParam : { 1, 2 })
+        for (LPARAM lParam : { (LPARAM)HWND_BROADCAST, (LPARAM)hwndGone, (LPARAM)0, self.Param(), (LPARAM)0x12345678 })
+            OnPluralMessage(self.Hwnd(), wParam, lParam);
+    EXPECT_TRUE(g_plural.m_list.IsEmpty());
+    // A real newcomer after all that is welcomed as ever.
+    OnPluralMessage(self.Hwnd(), 1, a.Param());
+    EXPECT_EQ((std::vector<HWND>{ a.Hwnd() }), Listed(g_plural.m_list));
+    EXPECT_EQ((std::vector<Posted>{ Plural(2, self) }), a.Take());
+    RelayMousePos(0x00100020);
+    EXPECT_EQ((std::vector<Posted>{ { WM_APP_MOUSEPOS, 0, 0x00100020 } }), a.Take());
+    EXPECT_TRUE(self.Take().empty());
+    MSG msg;
+    EXPECT_FALSE(PeekMessageW(&msg, hwndBystander, 0, 0, PM_REMOVE)) << "something was sent to every window";
+    DestroyWindow(hwndBystander);
+}
+
+TEST_F(Cooperation, TheHookGoesToTheFirstListedCopyThatIsStillThere)
+{
+    CProbe self, a, b;
+    const Posted leaving = Plural(3, self);
+    const Posted takeOver = { WM_APP_HOOK_TAKEOVER, 0, 0 };
+    // A copy that was killed never announced its end and stays listed first.
+    HWND hwndKilled = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, NULL, NULL);
+    g_plural.m_list.AddTail(hwndKilled);
+    DestroyWindow(hwndKilled);
+    g_plural.m_list.AddTail(a.Hwnd());
+    g_plural.m_list.AddTail(b.Hwnd());
+    LeaveInstances(self.Hwnd(), true);
+    EXPECT_EQ((std::vector<Posted>{ leaving, takeOver }), a.Take());
+    EXPECT_EQ((std::vector<Posted>{ leaving }), b.Take());
+    EXPECT_TRUE(g_plural.m_list.IsEmpty());
 }

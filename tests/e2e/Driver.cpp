@@ -52,6 +52,16 @@ struct WindowSearch {
 };
 }
 
+// The window exists from the start of its WM_CREATE; it has its outline once the set-up there
+// has placed it. WaitForInputIdle alone does not always hold the search back that long.
+static bool HasOutline(HWND hwnd)
+{
+    HRGN hrgn = CreateRectRgn(0, 0, 0, 0);
+    const bool bSet = GetWindowRgn(hwnd, hrgn) != ERROR;
+    DeleteObject(hrgn);
+    return bSet;
+}
+
 static BOOL CALLBACK FindProcessGauge(HWND hwnd, LPARAM lParam)
 {
     WindowSearch* pSearch = reinterpret_cast<WindowSearch*>(lParam);
@@ -59,7 +69,7 @@ static BOOL CALLBACK FindProcessGauge(HWND hwnd, LPARAM lParam)
     GetWindowThreadProcessId(hwnd, &dwProcessId);
     wchar_t szClass[32];
     GetClassNameW(hwnd, szClass, 32);
-    if (dwProcessId != pSearch->dwProcessId || lstrcmpW(szClass, L"Tessmar") != 0)
+    if (dwProcessId != pSearch->dwProcessId || lstrcmpW(szClass, L"Tessmar") != 0 || !HasOutline(hwnd))
         return TRUE;
     pSearch->hwnd = hwnd;
     return FALSE;

@@ -9,46 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/Clipboard.h"
 #include "tests/e2e/Driver.h"
 
 namespace {
 
 const WPARAM kCopyValue = 32775;
-
-std::wstring ClipboardText()
-{
-    std::wstring str;
-    if (!OpenClipboard(NULL))
-        return L"<clipboard busy>";
-    if (HANDLE h = GetClipboardData(CF_UNICODETEXT)) {
-        if (const wchar_t* p = static_cast<const wchar_t*>(GlobalLock(h))) {
-            str = p;
-            GlobalUnlock(h);
-        }
-    } else {
-        str = L"<no text>";
-    }
-    CloseClipboard();
-    return str;
-}
-
-void PutOnClipboard(HWND hwndOwner, const std::wstring& str)
-{
-    ASSERT_TRUE(OpenClipboard(hwndOwner));
-    EmptyClipboard();
-    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, (str.size() + 1) * sizeof(wchar_t));
-    lstrcpyW(static_cast<wchar_t*>(GlobalLock(h)), str.c_str());
-    GlobalUnlock(h);
-    SetClipboardData(CF_UNICODETEXT, h);
-    CloseClipboard();
-}
-
-// The text the copy puts on the clipboard when asked now, read by this process.
-std::wstring CopiedValue(const CGaugeProcess& gauge)
-{
-    SendMessageW(gauge.Window(), WM_COMMAND, kCopyValue, 0);
-    return ClipboardText();
-}
 
 // Pixels of exactly the value colour within a distance of a screen point, shifted so that
 // their bounding box starts at (0, 0): the shape of the value text wherever the plate puts it.

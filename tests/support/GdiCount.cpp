@@ -3,6 +3,9 @@
 #include <windows.h>
 #include <winternl.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // One entry of the GDI handle table that the process environment block points to; Wine
@@ -25,35 +28,40 @@ const size_t kPebGdiTableOffset = 0x94;
 
 typedef LONG(NTAPI* PFN_NtQueryInformationProcess)(HANDLE, PROCESSINFOCLASS, void*, ULONG, ULONG*);
 
-const BYTE* OwnPeb()
+const BYTE* PebOf(HANDLE hProcess)
 {
     const auto pfnQuery = reinterpret_cast<PFN_NtQueryInformationProcess>(reinterpret_cast<void*>(
         GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationProcess")));
     PROCESS_BASIC_INFORMATION pbi = {};
-    if (pfnQuery == nullptr || pfnQuery(GetCurrentProcess(), ProcessBasicInformation, &pbi, sizeof(pbi), nullptr) != 0)
+    if (pfnQuery == nullptr || pfnQuery(hProcess, ProcessBasicInformation, &pbi, sizeof(pbi), nullptr) != 0)
         return nullptr;
     return reinterpret_cast<const BYTE*>(pbi.PebBaseAddress);
 }
 
-int CountGdiTable()
+// Read through ReadProcessMemory, which serves this process and another alike.
+int CountGdiTable(HANDLE hProcess)
 {
-    const BYTE* pPeb = OwnPeb();
-    if (pPeb == nullptr)
+    const BYTE* pPeb = PebOf(hProcess);
+    const GdiTableEntry* pTable = nullptr;
+    if (pPeb == nullptr
+        || !ReadProcessMemory(hProcess, pPeb + kPebGdiTableOffset, &pTable, sizeof(pTable), nullptr)
+        || pTable == nullptr)
         return -1;
-    const GdiTableEntry* pTable = *reinterpret_cast<GdiTableEntry* const*>(pPeb + kPebGdiTableOffset);
-    if (pTable == nullptr)
+    std::vector<GdiTableEntry> entries(kGdiTableEntries);
+    if (!ReadProcessMemory(hProcess, pTable, entries.data(), entries.size() * sizeof(GdiTableEntry), nullptr))
         return -1;
-    int n = 0;
-    for (int i = 0; i < kGdiTableEntries; i++)
-        if (pTable[i].uType != 0)
-            n++;
-    return n;
+    return (int)std::count_if(entries.begin(), entries.end(), [](const GdiTableEntry& e) { return e.uType != 0; });
 }
 
 } // namespace
 
 int LiveGdiObjectCount()
 {
-    const DWORD dwCount = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    return dwCount != 0 ? (int)dwCount : CountGdiTable();
+    return GdiObjectCountOf(GetCurrentProcess());
+}
+
+int GdiObjectCountOf(HANDLE hProcess)
+{
+    const DWORD dwCount = GetGuiResources(hProcess, GR_GDIOBJECTS);
+    return dwCount != 0 ? (int)dwCount : CountGdiTable(hProcess);
 }

@@ -1,0 +1,40 @@
+#include "tests/e2e/Clipboard.h"
+
+#include "tests/e2e/Driver.h"
+
+static const WPARAM kCopyValue = 32775;
+
+std::wstring ClipboardText()
+{
+    std::wstring str;
+    if (!OpenClipboard(NULL))
+        return L"<clipboard busy>";
+    if (HANDLE h = GetClipboardData(CF_UNICODETEXT)) {
+        if (const wchar_t* p = static_cast<const wchar_t*>(GlobalLock(h))) {
+            str = p;
+            GlobalUnlock(h);
+        }
+    } else {
+        str = L"<no text>";
+    }
+    CloseClipboard();
+    return str;
+}
+
+void PutOnClipboard(HWND hwndOwner, const std::wstring& str)
+{
+    if (!OpenClipboard(hwndOwner))
+        return;
+    EmptyClipboard();
+    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, (str.size() + 1) * sizeof(wchar_t));
+    lstrcpyW(static_cast<wchar_t*>(GlobalLock(h)), str.c_str());
+    GlobalUnlock(h);
+    SetClipboardData(CF_UNICODETEXT, h);
+    CloseClipboard();
+}
+
+std::wstring CopiedValue(const CGaugeProcess& gauge)
+{
+    SendMessageW(gauge.Window(), WM_COMMAND, kCopyValue, 0);
+    return ClipboardText();
+}
