@@ -5,15 +5,9 @@
 #include <cstdio>
 #include <string>
 
-namespace {
+#include "bench/BenchSupport.h"
 
-std::wstring OwnDir()
-{
-    wchar_t sz[MAX_PATH];
-    const DWORD cch = GetModuleFileNameW(NULL, sz, MAX_PATH);
-    std::wstring str(sz, cch);
-    return str.substr(0, str.find_last_of(L"\\/"));
-}
+namespace {
 
 std::string ProcessorName()
 {

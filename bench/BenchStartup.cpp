@@ -18,14 +18,6 @@ namespace {
 const RECT kSquare = { 440, 312, 842, 714 };
 const COLORREF kBackground = 0xFFFF80;
 
-std::wstring OwnDir()
-{
-    wchar_t sz[MAX_PATH];
-    const DWORD cch = GetModuleFileNameW(NULL, sz, MAX_PATH);
-    std::wstring str(sz, cch);
-    return str.substr(0, str.find_last_of(L"\\/"));
-}
-
 // Tessmar in a folder of its own, with a settings file that puts a full circle on the square.
 std::wstring PrepareTessmar()
 {

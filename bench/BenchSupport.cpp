@@ -16,6 +16,14 @@ double Now()
     return (double)t.QuadPart / (double)freq.QuadPart;
 }
 
+std::wstring OwnDir()
+{
+    wchar_t sz[MAX_PATH];
+    const DWORD cch = GetModuleFileNameW(NULL, sz, MAX_PATH);
+    std::wstring str(sz, cch);
+    return str.substr(0, str.find_last_of(L"\\/"));
+}
+
 double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());

@@ -6,26 +6,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "app/Globals.h"
 #include "app/Messages.h"
 #include "app/Window.h"
 #include "app/WndProc.h"
+#include "bench/BenchSupport.h"
 #include "gauge/ModulePath.h"
 #include "gauge/View.h"
 #include "render/Frame.h"
+#include "tests/support/Exports.h"
 
 namespace {
-
-double Now()
-{
-    LARGE_INTEGER f, t;
-    QueryPerformanceFrequency(&f);
-    QueryPerformanceCounter(&t);
-    return (double)t.QuadPart / (double)f.QuadPart;
-}
 
 // The fastest of several rounds of n calls, in seconds per call: the least disturbed one.
 template <typename F>
@@ -48,28 +41,12 @@ void DrainQueue()
         DispatchMessageW(&msg);
 }
 
-// The hook procedure is a private member; the library exports it, so it is found by name.
-FARPROC ExportContaining(HMODULE hmod, const char* pszPart)
-{
-    const BYTE* pBase = reinterpret_cast<const BYTE*>(hmod);
-    const IMAGE_NT_HEADERS* pNt =
-        reinterpret_cast<const IMAGE_NT_HEADERS*>(pBase + reinterpret_cast<const IMAGE_DOS_HEADER*>(pBase)->e_lfanew);
-    const IMAGE_DATA_DIRECTORY& dir = pNt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
-    const IMAGE_EXPORT_DIRECTORY* pExports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(pBase + dir.VirtualAddress);
-    const DWORD* pNames = reinterpret_cast<const DWORD*>(pBase + pExports->AddressOfNames);
-    const WORD* pOrdinals = reinterpret_cast<const WORD*>(pBase + pExports->AddressOfNameOrdinals);
-    const DWORD* pFunctions = reinterpret_cast<const DWORD*>(pBase + pExports->AddressOfFunctions);
-    for (DWORD i = 0; i < pExports->NumberOfNames; i++)
-        if (std::strstr(reinterpret_cast<const char*>(pBase + pNames[i]), pszPart) != nullptr)
-            return reinterpret_cast<FARPROC>(const_cast<BYTE*>(pBase + pFunctions[pOrdinals[i]]));
-    return nullptr;
-}
-
 void BenchHookProcedure(HWND hwndOwner)
 {
     typedef LRESULT(CALLBACK * PFN_HookProc)(int, WPARAM, LPARAM);
-    PFN_HookProc pfnMouseProc =
-        reinterpret_cast<PFN_HookProc>(reinterpret_cast<void*>(ExportContaining(GetModuleHandleW(L"Tesshook.dll"), "MouseProc")));
+    // The hook procedure is a private member; the library exports it, so it is found by name.
+    PFN_HookProc pfnMouseProc = reinterpret_cast<PFN_HookProc>(
+        const_cast<void*>(ExportContaining(GetModuleHandleW(L"Tesshook.dll"), "MouseProc")));
     if (pfnMouseProc == nullptr) {
         std::printf("hook procedure: not found among the library's exports\n");
         return;
@@ -158,8 +135,7 @@ void BenchPositionToPaint(HWND hwnd, double dCopy)
         samples.push_back(Now() - t0);
     }
     SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GaugeWndProc));
-    std::sort(samples.begin(), samples.end());
-    const double dMedian = samples[samples.size() / 2];
+    const double dMedian = Median(samples);
     std::printf("posted position to end of its paint: median %.1f us, ratio to one frame BitBlt %.1f\n",
                 dMedian * 1e6, dMedian / dCopy);
 }

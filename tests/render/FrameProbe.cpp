@@ -1,6 +1,5 @@
 #include "tests/render/FrameProbe.h"
 
-#include "gauge/Setup.h"
 #include "gauge/View.h"
 #include "render/Frame.h"
 
@@ -16,22 +15,10 @@ void FrameProbeTest::SetUp()
 
 void FrameProbeTest::Rebuild(const GaugeState& state)
 {
-    CTessmarView& v = g_view;
-    v.m_nShapeKind = state.nShape;
-    v.m_nMeasureKind = state.nKind;
-    v.m_nRadius = state.nRadius;
-    v.m_dBaseAngle = state.dBase;
-    v.m_bReverse = state.bReverse;
-    v.m_nAway = state.nAway;
-    v.m_nMargin = state.nMargin;
-    v.m_nLayeredMode = state.nMode;
-    if (v.m_nNoSmoothing != 2)
-        v.m_nNoSmoothing = state.nNoSmoothing;
-    v.m_ptOrigin = { 640, 512 };
-    UpdateRayLength();
+    SetGaugeState(state);
     RebuildFrame(m_hwnd);
-    m_frame = ReadBitmap(v.m_hbmFrame);
-    m_crScale = v.m_crScale;
+    m_frame = ReadBitmap(g_view.m_hbmFrame);
+    m_crScale = g_view.m_crScale;
 }
 
 COLORREF FrameProbeTest::At(int dx, int dy) const

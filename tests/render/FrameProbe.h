@@ -4,20 +4,8 @@
 #include <windows.h>
 
 #include "tests/support/GaugeFixture.h"
+#include "tests/support/GaugeState.h"
 #include "tests/support/Pixels.h"
-
-// The state a rendering test sets; every field has the default gauge's value.
-struct GaugeState {
-    int nShape = 180;
-    int nKind = 0;
-    int nRadius = 110;
-    double dBase = 0.0;
-    bool bReverse = false;
-    int nAway = 0;
-    int nMargin = 0;
-    int nMode = 0;
-    int nNoSmoothing = 1;
-};
 
 // The base angle that puts scale offset a on the line pointing right from the centre.
 double BaseForOffsetOnRight(double a, bool bReverse = false);

@@ -31,19 +31,21 @@ const WORD kCommands[] = { ID_SETTINGS, ID_TOPMOST, ID_SHOW, ID_HIDE, ID_COPY_VA
 const UINT kTrayMouse[] = { WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_MBUTTONDOWN,
                             WM_MBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONDBLCLK, WM_CONTEXTMENU, WM_USER, 0 };
 
+HWND MakeWindow(const wchar_t* pszClass, WNDPROC pfnProc, DWORD dwStyle, HWND hwndParent)
+{
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = pfnProc;
+    wc.hInstance = GetModuleHandleW(NULL);
+    wc.lpszClassName = pszClass;
+    RegisterClassW(&wc);
+    return CreateWindowExW(0, pszClass, L"", dwStyle, 0, 0, 1, 1, hwndParent, NULL, wc.hInstance, NULL);
+}
+
 // A hidden top-level window of this process that no message names: whatever reaches it was
 // sent to every window.
 class CBystander {
 public:
-    CBystander()
-    {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = Record;
-        wc.hInstance = GetModuleHandleW(NULL);
-        wc.lpszClassName = L"TessmarRobustBystander";
-        RegisterClassW(&wc);
-        m_hwnd = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 1, 1, NULL, NULL, wc.hInstance, NULL);
-    }
+    CBystander() : m_hwnd(MakeWindow(L"TessmarRobustBystander", Record, WS_POPUP, NULL)) {}
     ~CBystander() { DestroyWindow(m_hwnd); }
     CBystander(const CBystander&) = delete;
     CBystander& operator=(const CBystander&) = delete;
@@ -129,15 +131,7 @@ struct Storm {
 // before; each checkpoint uses a position of its own.
 class CRelayProbe {
 public:
-    CRelayProbe()
-    {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = Record;
-        wc.hInstance = GetModuleHandleW(NULL);
-        wc.lpszClassName = L"TessmarRobustRelayProbe";
-        RegisterClassW(&wc);
-        m_hwnd = CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, wc.hInstance, NULL);
-    }
+    CRelayProbe() : m_hwnd(MakeWindow(L"TessmarRobustRelayProbe", Record, 0, HWND_MESSAGE)) {}
     ~CRelayProbe() { DestroyWindow(m_hwnd); }
     CRelayProbe(const CRelayProbe&) = delete;
     CRelayProbe& operator=(const CRelayProbe&) = delete;

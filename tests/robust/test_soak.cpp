@@ -11,6 +11,7 @@
 #include "render/Frame.h"
 #include "tests/robust/Sizes.h"
 #include "tests/support/GaugeFixture.h"
+#include "tests/support/GaugeState.h"
 #include "tests/support/GdiCount.h"
 #include "tests/support/ProcessMemory.h"
 
@@ -23,23 +24,11 @@ const int kShapes[] = { 90, 180, 360 };
 const int kRadii[] = { 74, 92, 119, 250, 500 };
 const double kBaseAngles[] = { 0.0, 30.0, 90.0, 135.5, 180.0, 222.25, 270.0, 333.3 };
 
-struct Config {
-    int nShape;
-    int nUnit;
-    int nRadius;
-    double dBaseAngle;
-    bool bReverse;
-    int nAway;
-    int nMargin;
-    int nLayered;
-    int nSmoothing;
-};
-
 const int kCombinations = 3 * 5 * 5 * 8 * 2 * 2 * 2 * 3 * 2;
 
 // The i-th rebuild's settings: a stride coprime to the number of combinations walks through
 // them all without repeating, changing every setting from one rebuild to the next.
-Config ConfigAt(int i)
+GaugeState ConfigAt(int i)
 {
     int j = (int)((long long)i * 7919 % kCombinations);
     auto next = [&j](int n) {
@@ -47,38 +36,19 @@ Config ConfigAt(int i)
         j /= n;
         return k;
     };
-    Config c;
+    GaugeState c;
     c.nShape = kShapes[next(3)];
-    c.nUnit = next(5);
+    c.nKind = next(5);
     c.nRadius = kRadii[next(5)];
-    c.dBaseAngle = kBaseAngles[next(8)];
+    c.dBase = kBaseAngles[next(8)];
     c.bReverse = next(2) != 0;
     const int nAway = 90 * next(2);
     // The quarter offset exists for the quarter circle only.
     c.nAway = c.nShape == 90 ? nAway : 0;
     c.nMargin = 4 * next(2);
-    c.nLayered = next(3);
-    c.nSmoothing = next(2);
+    c.nMode = next(3);
+    c.nNoSmoothing = next(2);
     return c;
-}
-
-void Apply(HWND hwnd, const Config& c)
-{
-    CTessmarView& v = g_view;
-    v.m_nShapeKind = c.nShape;
-    v.m_nMeasureKind = c.nUnit;
-    v.m_nRadius = c.nRadius;
-    v.m_dBaseAngle = c.dBaseAngle;
-    v.m_bReverse = c.bReverse;
-    v.m_nAway = c.nAway;
-    v.m_nMargin = c.nMargin;
-    v.m_nLayeredMode = c.nLayered;
-    if (v.m_nNoSmoothing != 2)
-        v.m_nNoSmoothing = c.nSmoothing;
-    v.m_ptOrigin = { 640, 512 };
-    UpdateRayLength();
-    ApplyLayeredStyle(hwnd);
-    RebuildFrame(hwnd);
 }
 
 struct Holdings {
@@ -118,9 +88,11 @@ class Soak : public GaugeWindowTest {
 protected:
     // As the program's loop would, the window's queue is emptied after each change: Wine posts
     // itself messages for every move of a window, which pile up in a queue nobody reads.
-    void Rebuild(const Config& c)
+    void Rebuild(const GaugeState& c)
     {
-        Apply(m_hwnd, c);
+        SetGaugeState(c);
+        ApplyLayeredStyle(m_hwnd);
+        RebuildFrame(m_hwnd);
         PumpMessages();
     }
 
@@ -162,7 +134,7 @@ TEST_F(Soak, RebuildsAndPaintsKeepGdiObjectsAndPrivateBytes)
     const int nPaints = SizeFor(5000, 100000);
     ASSERT_NE(nullptr, OpenGauge("GENTEN_PT_X=640\r\nGENTEN_PT_Y=512\r\n"));
     // Every figure is taken with the gauge in the first settings: memory follows the frame's size.
-    const Config reference = ConfigAt(0);
+    const GaugeState reference = ConfigAt(0);
 
     Rebuild(reference);
     const Holdings first = Now();
