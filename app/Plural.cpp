@@ -1,6 +1,10 @@
 #include "app/Plural.h"
 
+#include "app/Globals.h"
 #include "app/Messages.h"
+#include "gauge/ModulePath.h"
+
+#include <string>
 
 // This copy owns the hook: the newcomer learns every copy, and every copy learns the newcomer.
 static void WelcomeNewcomer(HWND hwnd, HWND hwndNew)
@@ -13,11 +17,12 @@ static void WelcomeNewcomer(HWND hwnd, HWND hwndNew)
 }
 
 // Any process may post these messages with any value. Only an existing window other than this
-// one is listed: HWND_BROADCAST would make every relay go to every window, and welcoming it
-// would post this copy's whole list back to itself, doubling the list with each message.
-static bool IsOtherWindow(HWND hwnd, HWND hwndOther)
+// one, not listed yet, is listed: HWND_BROADCAST would make every relay go to every window,
+// welcoming it would post this copy's whole list back to itself, and a window listed twice
+// would get every position twice.
+static bool IsNewOther(HWND hwnd, HWND hwndOther)
 {
-    return hwndOther != hwnd && IsWindow(hwndOther);
+    return hwndOther != hwnd && IsWindow(hwndOther) && !g_plural.m_list.Contains(hwndOther);
 }
 
 void OnPluralMessage(HWND hwnd, WPARAM wParam, LPARAM lParam)
@@ -25,17 +30,66 @@ void OnPluralMessage(HWND hwnd, WPARAM wParam, LPARAM lParam)
     const HWND hwndOther = reinterpret_cast<HWND>(lParam);
     switch (wParam) {
     case 1:
-        if (IsOtherWindow(hwnd, hwndOther))
+        if (IsNewOther(hwnd, hwndOther))
             WelcomeNewcomer(hwnd, hwndOther);
         break;
     case 2:
-        if (IsOtherWindow(hwnd, hwndOther))
+        if (IsNewOther(hwnd, hwndOther))
             g_plural.m_list.AddTail(hwndOther);
         break;
     case 3:
         g_plural.m_list.Remove(hwndOther);
         break;
     }
+}
+
+static std::wstring FolderOf(const std::wstring& strPath)
+{
+    return strPath.substr(0, strPath.find_last_of(L'\\') + 1);
+}
+
+// The folder of the program behind a window; empty when the process cannot be asked.
+static std::wstring ProgramFolderOf(HWND hwnd)
+{
+    DWORD dwProcess = 0;
+    GetWindowThreadProcessId(hwnd, &dwProcess);
+    const HANDLE hProcess = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, dwProcess);
+    if (hProcess == NULL)
+        return std::wstring();
+    std::wstring strPath(32768, L'\0');
+    DWORD cch = (DWORD)strPath.size();
+    const BOOL bRead = QueryFullProcessImageNameW(hProcess, 0, &strPath[0], &cch);
+    CloseHandle(hProcess);
+    return bRead ? FolderOf(strPath.substr(0, cch)) : std::wstring();
+}
+
+struct JoinSearch {
+    HWND hwnd;
+    std::wstring strFolder;
+};
+
+static BOOL CALLBACK JoinCopy(HWND hwndOther, LPARAM lParam)
+{
+    const JoinSearch& search = *reinterpret_cast<const JoinSearch*>(lParam);
+    wchar_t szClass[100];
+    if (GetClassNameW(hwndOther, szClass, 100) == 0 || lstrcmpW(szClass, g_szWindowClass) != 0
+        || !IsNewOther(search.hwnd, hwndOther))
+        return TRUE;
+    if (CompareStringOrdinal(ProgramFolderOf(hwndOther).c_str(), -1, search.strFolder.c_str(), -1, TRUE) != CSTR_EQUAL)
+        return TRUE;
+    g_plural.m_list.AddTail(hwndOther);
+    PostMessageW(hwndOther, WM_APP_PLURAL, 2, (LPARAM)search.hwnd);
+    return TRUE;
+}
+
+// The owner's welcome tells a newcomer of every copy, but a killed owner welcomes nobody: the
+// copies it served would then wait for positions from a hook that the next copy to start
+// owns without knowing them. So every copy looks for the others itself; for the ones the
+// welcome also names, the second listing is ignored.
+void JoinRunningCopies(HWND hwnd)
+{
+    JoinSearch search = { hwnd, FolderOf(ModuleFilePath()) };
+    EnumWindows(JoinCopy, reinterpret_cast<LPARAM>(&search));
 }
 
 void RelayMousePos(LPARAM lParam)

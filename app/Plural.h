@@ -60,6 +60,14 @@ public:
 
         bool IsEmpty() const { return m_pHead == nullptr; }
 
+        bool Contains(T value) const
+        {
+            for (const Node* pNode = m_pHead; pNode != nullptr; pNode = pNode->pNext)
+                if (pNode->value == value)
+                    return true;
+            return false;
+        }
+
         template <typename F>
         void ForEach(F f) const
         {
@@ -90,6 +98,9 @@ extern CPlural g_plural;
 
 // WM_APP_PLURAL: 1 a newcomer announced by the hook, 2 list a copy, 3 unlist a closing copy.
 void OnPluralMessage(HWND hwnd, WPARAM wParam, LPARAM lParam);
+// On start, after the hook's Set: lists the gauges of copies started from this folder, which
+// share the hook library, and has them list this one.
+void JoinRunningCopies(HWND hwnd);
 // Passes a position from the hook on to every listed copy, marked as relayed.
 void RelayMousePos(LPARAM lParam);
 // On closing: tells every listed copy, hands the hook to the first one when this copy owned

@@ -30,6 +30,7 @@ static void OnCreate(HWND hwnd)
     SetUpWindow(hwnd);
     AddTrayIcon(hwnd, g_view.m_nIconIndex);
     g_hookMouse.Set(hwnd);
+    JoinRunningCopies(hwnd);
 }
 
 static void OnClose(HWND hwnd)

@@ -111,6 +111,10 @@ TEST_F(Cooperation, ListingAndUnlisting)
     OnPluralMessage(self.Hwnd(), 2, self.Param());
     OnPluralMessage(self.Hwnd(), 2, b.Param());
     EXPECT_EQ((std::vector<HWND>{ a.Hwnd(), b.Hwnd() }), Listed(g_plural.m_list)) << "never its own window";
+    // A copy learns of another from the owner's welcome and from the newcomer itself.
+    OnPluralMessage(self.Hwnd(), 2, a.Param());
+    OnPluralMessage(self.Hwnd(), 1, b.Param());
+    EXPECT_EQ((std::vector<HWND>{ a.Hwnd(), b.Hwnd() }), Listed(g_plural.m_list)) << "listed once";
     OnPluralMessage(self.Hwnd(), 3, (LPARAM)(HWND)0x1234);
     OnPluralMessage(self.Hwnd(), 7, b.Param());
     EXPECT_EQ((std::vector<HWND>{ a.Hwnd(), b.Hwnd() }), Listed(g_plural.m_list));

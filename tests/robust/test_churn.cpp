@@ -44,7 +44,8 @@ struct Copy {
     const Slot& slot;
     CGaugeProcess process;
     bool bRunning = false;
-    // Running when the hook's owner was killed: nobody lists it any more (see the report).
+    // Running when the hook's owner was killed, and no copy has started since: nothing relays
+    // positions to it until the next copy takes the hook.
     bool bStranded = false;
 
     std::wstring Expected(POINT pt) const
@@ -107,7 +108,9 @@ protected:
         ASSERT_TRUE(copy.process.Start(SW_SHOWNOACTIVATE));
         ASSERT_NE(nullptr, copy.process.WaitWindow()) << Narrow(copy.slot.pszProgram);
         copy.bRunning = true;
-        copy.bStranded = false;
+        // The newcomer takes the hook a killed owner left and finds the copies it served.
+        for (auto& other : m_copies)
+            other->bStranded = false;
         m_nStarts++;
     }
 
@@ -129,7 +132,7 @@ protected:
     {
         const HWND hwnd = copy.process.Window();
         if (hwnd == HookOwner()) {
-            // Nobody relays to the copies still running, and nobody will list them again.
+            // Nobody relays to the copies still running until a copy starts.
             for (auto& other : m_copies)
                 other->bStranded = other->bRunning;
             m_nOwnerKills++;
@@ -240,6 +243,26 @@ TEST_F(Churn, KillingACopyThatDoesNotOwnTheHookLeavesTheHandOverIntact)
     EXPECT_EQ(c.process.Window(), HookOwner());
 }
 
+TEST_F(Churn, CopiesServedByAKilledOwnerFollowAgainOnceACopyStarts)
+{
+    Copy& a = *m_copies[0];
+    Copy& b = *m_copies[1];
+    Copy& c = *m_copies[2];
+    Copy& d = *m_copies[3];
+    StartCopy(a);
+    StartCopy(b);
+    StartCopy(c);
+    ASSERT_EQ(a.process.Window(), HookOwner());
+    Kill(a);
+    StartCopy(d);
+    EXPECT_EQ(d.process.Window(), HookOwner());
+    ExpectFollowing();
+    // Closing the new owner hands the hook to one of the copies it found.
+    Close(d);
+    ExpectFollowing();
+    EXPECT_TRUE(HookOwner() == b.process.Window() || HookOwner() == c.process.Window());
+}
+
 TEST_F(Churn, CopiesStartedClosedAndKilledAtRandomWhileTheCursorMoves)
 {
     const int nSteps = SizeFor(24, 150);
@@ -250,14 +273,19 @@ TEST_F(Churn, CopiesStartedClosedAndKilledAtRandomWhileTheCursorMoves)
         ExpectFollowing();
     }
     ASSERT_FALSE(HasFailure());
-    // Then the owner is killed, and may be again: every copy started after that follows.
+    // Then the owner is killed, and may be again: once a copy starts, every copy follows.
     if (Copy* pOwner = Owner())
         Kill(*pOwner);
     for (int i = 0; i < nSteps / 2; i++) {
         Step(true);
         ExpectFollowing();
     }
+    if (Copy* pStopped = Pick(false, true))
+        StartCopy(*pStopped);
+    ExpectFollowing();
+    for (const auto& copy : m_copies)
+        EXPECT_FALSE(copy->bRunning && copy->bStranded);
     std::printf("churn, %s: %d starts, %d closes, %d kills (%d of the hook's owner), %d checkpoints; %d times a "
-                "copy running when the owner was killed received no positions (not checked)\n",
+                "copy waited for the next start after the owner was killed\n",
                 SizeName(), m_nStarts, m_nCloses, m_nKills, m_nOwnerKills, m_nCheckpoints, m_nStrandedSeen);
 }
