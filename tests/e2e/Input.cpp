@@ -75,6 +75,11 @@ void MouseButton(DWORD dwFlags)
     Send(in);
 }
 
+static bool IsModifier(WORD vk)
+{
+    return vk == VK_CONTROL || vk == VK_SHIFT || vk == VK_MENU;
+}
+
 static void Key(WORD vk, DWORD dwFlags)
 {
     INPUT in = {};
@@ -83,6 +88,11 @@ static void Key(WORD vk, DWORD dwFlags)
     in.ki.wScan = (WORD)MapVirtualKeyW(vk, MAPVK_VK_TO_VSC);
     in.ki.dwFlags = dwFlags;
     Send(in);
+    // The gauge reads modifiers with GetAsyncKeyState, and Wine answers "up" from a per-thread
+    // cache for 50 ms after the last query when the change came from another process. The
+    // keys that follow must find the change.
+    if (IsModifier(vk))
+        Sleep(80);
 }
 
 void KeyDown(WORD vk)

@@ -241,7 +241,10 @@ TEST(ForeignMessages, AGaugeUnderAStormOfPrivateMessagesStaysResponsiveAndFollow
     PostMessageW(hwnd, WM_COMMAND, ID_SHOW, 0);
     PostMessageW(hwnd, WM_COMMAND, ID_BASE_RIGHT, 0);
     ASSERT_TRUE(Responsive(gauge, probe, msAnswer));
-    const int nGdiAfter = GdiObjectCountOf(hProcess);
+    // Read from outside while the gauge may still be painting what the last commands changed:
+    // a paint's DC and regions exist for its duration, a leak stays.
+    int nGdiAfter = 0;
+    WaitUntil([&] { return (nGdiAfter = GdiObjectCountOf(hProcess)) <= nGdiBefore; }, 3000);
     std::printf("  the gauge's GDI objects: %d before, %d after\n", nGdiBefore, nGdiAfter);
     EXPECT_GT(nGdiBefore, 0);
     EXPECT_LE(nGdiAfter, nGdiBefore);
