@@ -14,6 +14,7 @@
 #include "gauge/View.h"
 #include "interact/Drag.h"
 #include "render/Frame.h"
+#include "tests/support/GaugeWindow.h"
 #include "render/Handles.h"
 
 namespace {
@@ -73,24 +74,9 @@ void RunCase(HWND hwnd, const Case& c, int nRuns)
 {
     SetCase(hwnd, c);
     Press(hwnd, c);
-    std::vector<double> steps, fills;
-    SIZE size = FrameSize();
-    for (int i = 0; i < nRuns; i++) {
-        const POINT pt = StepPoint(c, i);
-        const double t0 = Now();
-        FillKeyBitmap(hwnd, size.cx, size.cy);
-        const double t1 = Now();
-        DragTo(pt, hwnd, FALSE);
-        const double t2 = Now();
-        fills.push_back(t1 - t0);
-        steps.push_back(t2 - t1);
-        size = FrameSize();
-    }
+    const AgainstFill r = TimeAgainstFill(hwnd, nRuns, [&c, hwnd](int i) { DragTo(StepPoint(c, i), hwnd, FALSE); });
     EndDrag(hwnd);
-    const double dStep = Median(steps);
-    const double dFill = Median(fills);
-    std::printf("%s  %dx%d  step %8.3f ms  fill %7.3f ms  ratio %7.1f\n", c.pszName, (int)size.cx, (int)size.cy,
-                dStep * 1e3, dFill * 1e3, dStep / dFill);
+    PrintAgainstFill(c.pszName, "step", r);
 }
 
 } // namespace
@@ -98,7 +84,7 @@ void RunCase(HWND hwnd, const Case& c, int nRuns)
 int main(int argc, char** argv)
 {
     const int nRuns = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
-    HWND hwnd = OpenBenchGauge();
+    HWND hwnd = OpenProgramGauge(SW_SHOWNOACTIVATE);
     if (hwnd == NULL) {
         std::fputs("the gauge window could not be created\n", stderr);
         return 1;

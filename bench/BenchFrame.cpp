@@ -11,6 +11,7 @@
 #include "gauge/Setup.h"
 #include "gauge/View.h"
 #include "render/Frame.h"
+#include "tests/support/GaugeWindow.h"
 
 namespace {
 
@@ -50,21 +51,7 @@ void RunCase(HWND hwnd, const Case& c, int nRuns)
     }
     SetCase(c);
     RebuildFrame(hwnd);
-    const SIZE size = FrameSize();
-    std::vector<double> rebuilds, fills;
-    for (int i = 0; i < nRuns; i++) {
-        const double t0 = Now();
-        FillKeyBitmap(hwnd, size.cx, size.cy);
-        const double t1 = Now();
-        RebuildFrame(hwnd);
-        const double t2 = Now();
-        fills.push_back(t1 - t0);
-        rebuilds.push_back(t2 - t1);
-    }
-    const double dRebuild = Median(rebuilds);
-    const double dFill = Median(fills);
-    std::printf("%s  %dx%d  rebuild %8.3f ms  fill %7.3f ms  ratio %7.1f\n", c.pszName, (int)size.cx, (int)size.cy,
-                dRebuild * 1e3, dFill * 1e3, dRebuild / dFill);
+    PrintAgainstFill(c.pszName, "rebuild", TimeAgainstFill(hwnd, nRuns, [hwnd](int) { RebuildFrame(hwnd); }));
 }
 
 } // namespace
@@ -72,7 +59,7 @@ void RunCase(HWND hwnd, const Case& c, int nRuns)
 int main(int argc, char** argv)
 {
     const int nRuns = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
-    HWND hwnd = OpenBenchGauge();
+    HWND hwnd = OpenProgramGauge(SW_SHOWNOACTIVATE);
     if (hwnd == NULL) {
         std::fputs("the gauge window could not be created\n", stderr);
         return 1;

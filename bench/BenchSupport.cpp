@@ -1,9 +1,8 @@
 #include "bench/BenchSupport.h"
 
 #include <algorithm>
+#include <cstdio>
 
-#include "app/Globals.h"
-#include "app/Window.h"
 #include "gauge/View.h"
 
 double Now()
@@ -30,27 +29,6 @@ double Median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-static BOOL CALLBACK FindGauge(HWND hwnd, LPARAM lParam)
-{
-    wchar_t szClass[100];
-    GetClassNameW(hwnd, szClass, 100);
-    if (lstrcmpW(szClass, g_szWindowClass) != 0)
-        return TRUE;
-    *reinterpret_cast<HWND*>(lParam) = hwnd;
-    return FALSE;
-}
-
-HWND OpenBenchGauge()
-{
-    HINSTANCE hinst = GetModuleHandleW(NULL);
-    LoadNames(hinst);
-    RegisterGaugeClass(hinst);
-    HWND hwnd = NULL;
-    if (CreateGaugeWindow(hinst, SW_SHOWNOACTIVATE))
-        EnumThreadWindows(GetCurrentThreadId(), FindGauge, reinterpret_cast<LPARAM>(&hwnd));
-    return hwnd;
-}
-
 void FillKeyBitmap(HWND hwnd, int cx, int cy)
 {
     HDC hdcWindow = GetDC(hwnd);
@@ -65,6 +43,12 @@ void FillKeyBitmap(HWND hwnd, int cx, int cy)
     SelectObject(hdc, hOld);
     DeleteDC(hdc);
     DeleteObject(hbm);
+}
+
+void PrintAgainstFill(const char* pszCase, const char* pszWork, const AgainstFill& r)
+{
+    std::printf("%s  %dx%d  %s %8.3f ms  fill %7.3f ms  ratio %7.1f\n", pszCase, (int)r.size.cx, (int)r.size.cy,
+                pszWork, r.dWork * 1e3, r.dFill * 1e3, r.dWork / r.dFill);
 }
 
 SIZE FrameSize()

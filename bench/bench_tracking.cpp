@@ -8,15 +8,14 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/Globals.h"
 #include "app/Messages.h"
-#include "app/Window.h"
 #include "app/WndProc.h"
 #include "bench/BenchSupport.h"
 #include "gauge/ModulePath.h"
 #include "gauge/View.h"
 #include "render/Frame.h"
 #include "tests/support/Exports.h"
+#include "tests/support/GaugeWindow.h"
 
 namespace {
 
@@ -140,24 +139,20 @@ void BenchPositionToPaint(HWND hwnd, double dCopy)
                 dMedian * 1e6, dMedian / dCopy);
 }
 
-HWND OpenDefaultGauge(HINSTANCE hinst)
+HWND OpenDefaultGauge()
 {
     // No settings file: the gauge starts with its defaults.
     DeleteFileW(IniPathFor(ModuleFilePath()).c_str());
-    LoadNames(hinst);
-    RegisterGaugeClass(hinst);
-    if (!CreateGaugeWindow(hinst, SW_SHOWNOACTIVATE))
-        return NULL;
+    HWND hwnd = OpenProgramGauge(SW_SHOWNOACTIVATE);
     DrainQueue();
-    return FindWindowW(g_szWindowClass, NULL);
+    return hwnd;
 }
 
 } // namespace
 
 int main()
 {
-    HINSTANCE hinst = GetModuleHandleW(NULL);
-    HWND hwnd = OpenDefaultGauge(hinst);
+    HWND hwnd = OpenDefaultGauge();
     if (hwnd == NULL) {
         std::printf("the gauge window could not be created\n");
         return 1;

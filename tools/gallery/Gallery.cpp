@@ -7,14 +7,13 @@
 #include <fstream>
 #include <string>
 
-#include "app/Globals.h"
-#include "app/Window.h"
 #include "gauge/ModulePath.h"
 #include "gauge/Settings.h"
 #include "gauge/Setup.h"
 #include "gauge/View.h"
 #include "render/Frame.h"
 #include "render/GdiScoped.h"
+#include "tests/support/GaugeWindow.h"
 #include "tools/gallery/Bitmap.h"
 
 namespace {
@@ -54,16 +53,6 @@ void PumpMessages()
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-}
-
-BOOL CALLBACK FindGauge(HWND hwnd, LPARAM lParam)
-{
-    wchar_t szClass[100];
-    GetClassNameW(hwnd, szClass, 100);
-    if (lstrcmpW(szClass, g_szWindowClass) != 0)
-        return TRUE;
-    *reinterpret_cast<HWND*>(lParam) = hwnd;
-    return FALSE;
 }
 
 // Settings applied as the settings dialog applies them: loaded, then the frame rebuilt.
@@ -110,13 +99,8 @@ int wmain(int argc, wchar_t** argv)
         return 2;
     }
     const std::wstring strFolder = argv[1];
-    HINSTANCE hinst = GetModuleHandleW(NULL);
     WriteIni("");
-    LoadNames(hinst);
-    RegisterGaugeClass(hinst);
-    HWND hwnd = NULL;
-    if (CreateGaugeWindow(hinst, SW_SHOWNOACTIVATE))
-        EnumThreadWindows(GetCurrentThreadId(), FindGauge, reinterpret_cast<LPARAM>(&hwnd));
+    HWND hwnd = OpenProgramGauge(SW_SHOWNOACTIVATE);
     if (hwnd == NULL) {
         std::fputws(L"the gauge window could not be created\n", stderr);
         return 1;
