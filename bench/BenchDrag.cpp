@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "bench/BenchSupport.h"
 #include "gauge/Setup.h"

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "bench/BenchSupport.h"
 #include "gauge/Setup.h"
