@@ -21,5 +21,5 @@ awk -f scripts/robust-figures.awk "$log"
 sed -n '/tests passed/,$p' "$log"
 
 echo "== benchmarks"
-wine build/mingw-x64/bin/bench_all.exe </dev/null
+wine64 build/mingw-x64/bin/bench_all.exe </dev/null
 exit "$status"

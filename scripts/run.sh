@@ -17,7 +17,7 @@ wine_session_up
 mkdir -p build/run
 cp build/mingw-x64/bin/Tessmar.exe build/mingw-x64/bin/Tesshook.dll build/run/
 cd build/run
-wine Tessmar.exe &
+wine64 Tessmar.exe &
 tessmar=$!
 sleep 2
 import -window root screenshot.png
@@ -27,7 +27,7 @@ tessmar_exited() { [[ $(ps -o stat= -p "$tessmar") != [!Z]* ]]; }
 if [[ -n ${TESSMAR_XVFB_PID-} ]]; then
   # Nobody sees this screen: close Tessmar (it quits on WM_CLOSE), then the trap takes the
   # session down.
-  wine taskkill /im Tessmar.exe >/dev/null
+  wine64 taskkill /im Tessmar.exe >/dev/null
   wine_wait_for tessmar_exited
 else
   # On a real display Tessmar stays until its user closes it; the session goes down after.

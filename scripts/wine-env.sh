@@ -11,6 +11,12 @@ export LC_ALL=C.UTF-8
 # One prefix per use (test, run): tests never meet a Tessmar that run.sh started.
 export WINEPREFIX=$TESSMAR_ROOT/build/wine/${TESSMAR_WINE_SESSION:-test}
 
+# With the 32-bit Wine installed, Debian's `wine` is the 32-bit loader and starts a 64-bit
+# program as a second process through start.exe; the 64-bit loader starts it directly.
+TESSMAR_WINE64=/usr/lib/wine/wine64
+TESSMAR_WINE32=/usr/lib/wine/wine
+wine64() { "$TESSMAR_WINE64" "$@"; }
+
 # Runs a program (not a shell function: errexit stops short of one run like this) with its
 # output in build/logs; on failure shows the end of the log.
 stage() {
@@ -42,15 +48,16 @@ wine_start_xvfb() {
 }
 
 # Marks a finished, verified prefix; a new name when the set-up below changes makes every
-# existing prefix start afresh.
-TESSMAR_PREFIX_STAMP=.tessmar-ready-2
+# existing prefix start afresh. A prefix made before the 32-bit Wine was installed lacks its
+# system folder and starts no program: it is made again too.
+TESSMAR_PREFIX_STAMP=.tessmar-ready-3
 
 # Creates the prefix once and sets its registry. The dialogs' font "ＭＳ Ｐゴシック" and Wine's
 # UI font (menus, tooltips, captions: "MS Shell Dlg", which Wine substitutes with Tahoma, a font
 # this machine lacks) both become IPA P Gothic, so that Japanese text shows on every machine.
 wine_init_prefix() {
   rm -rf "$WINEPREFIX"
-  wineboot --init
+  wine64 wineboot --init
   wineserver -w
   # regedit reads non-ASCII names only from UTF-16LE with a BOM.
   { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE <<EOF
@@ -67,15 +74,20 @@ Windows Registry Editor Version 5.00
 "$TESSMAR_DESKTOP"="$TESSMAR_SCREEN"
 EOF
   } >"$WINEPREFIX/drive_c/tessmar.reg"
-  wine regedit /S 'C:\tessmar.reg'
+  wine64 regedit /S 'C:\tessmar.reg'
   rm "$WINEPREFIX/drive_c/tessmar.reg"
   local font
   for font in 'ＭＳ Ｐゴシック' Tahoma; do
-    wine reg query 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" | grep IPAPGothic ||
+    wine64 reg query 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" | grep IPAPGothic ||
       { echo "the replacement of $font is missing from the registry" >&2; return 1; }
   done
   wineserver -w # writes the registry to disk
   touch "$WINEPREFIX/$TESSMAR_PREFIX_STAMP"
+}
+
+wine_prefix_ready() {
+  [[ -e $WINEPREFIX/$TESSMAR_PREFIX_STAMP ]] &&
+    { [[ ! -x $TESSMAR_WINE32 ]] || [[ -d $WINEPREFIX/drive_c/windows/syswow64 ]]; }
 }
 
 # Brings a session up: a private Xvfb with --xvfb or when there is no DISPLAY, else the current
@@ -86,7 +98,7 @@ wine_session_up() {
   if [[ ${1-} == --xvfb || -z ${DISPLAY-} ]]; then wine_start_xvfb; fi
   # A server left by a killed run still holds the desktop of a display that is gone.
   wineserver -k 2>/dev/null && wineserver -w
-  if [[ ! -e $WINEPREFIX/$TESSMAR_PREFIX_STAMP ]]; then
+  if ! wine_prefix_ready; then
     echo "creating the Wine prefix $WINEPREFIX (once; log: $WINEPREFIX.log)"
     wine_init_prefix </dev/null >"$WINEPREFIX.log" 2>&1
   fi
@@ -96,8 +108,8 @@ wine_session_up() {
   wineserver -p </dev/null >/dev/null 2>&1
   rm -f "$WINEPREFIX.fifo"
   mkfifo "$WINEPREFIX.fifo"
-  setsid wine cmd.exe <>"$WINEPREFIX.fifo" >/dev/null 2>&1 &
-  setsid wine explorer "/desktop=$TESSMAR_DESKTOP,$TESSMAR_SCREEN" </dev/null >/dev/null 2>&1 &
+  setsid "$TESSMAR_WINE64" cmd.exe <>"$WINEPREFIX.fifo" >/dev/null 2>&1 &
+  setsid "$TESSMAR_WINE64" explorer "/desktop=$TESSMAR_DESKTOP,$TESSMAR_SCREEN" </dev/null >/dev/null 2>&1 &
   wine_wait_for xdotool search --name "^$TESSMAR_DESKTOP - Wine desktop\$"
 }
 
