@@ -3,7 +3,6 @@
 #include <memory>
 #include <new>
 
-#include "app/Globals.h"
 #include "res/resource.h"
 
 CAbout* g_pAbout = NULL;

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "app/DlgBase.h"
+#include "dialogs/DlgBase.h"
 
 class CAbout : public CDlgBase {};
 

@@ -1,8 +1,8 @@
 #include "app/GaugeCommands.h"
 
-#include "app/Globals.h"
 #include "app/Tray.h"
-#include "app/TrayIcons.h"
+#include "dialogs/Settei.h"
+#include "gauge/TrayIcons.h"
 #include "gauge/View.h"
 #include "interact/Layout.h"
 #include "res/resource.h"
@@ -37,12 +37,6 @@ WORD CommandOfBaseAngle(double dAngle)
     return 0;
 }
 
-void ReactivateSettingsDialog()
-{
-    if (g_hSetteiDlg != NULL)
-        SetActiveWindow(g_hSetteiDlg);
-}
-
 static void ToggleTopmost(HWND hwnd)
 {
     g_view.m_bTopmost = !g_view.m_bTopmost;
@@ -66,6 +60,12 @@ bool OnGaugeCommand(HWND hwnd, WORD wId)
     double dAngle;
     if (wId == ID_TOPMOST) {
         ToggleTopmost(hwnd);
+        return true;
+    }
+    // Applied settings change the tray picture only when they changed the gauge's icon.
+    if (wId == ID_SETTINGS_APPLIED) {
+        if (UpdateIconIndex())
+            ModifyTrayIcon(hwnd, g_view.m_nIconIndex, 0);
         return true;
     }
     if (wId == ID_REVERSE)

@@ -7,7 +7,6 @@
 bool BaseAngleOfCommand(WORD wId, double& dAngle);
 WORD CommandOfBaseAngle(double dAngle);
 
-// A command given from the gauge leaves an open settings dialog active.
-void ReactivateSettingsDialog();
-// ID_TOPMOST, ID_REVERSE and the base directions; false for any other command.
+// ID_TOPMOST, ID_REVERSE, the base directions and ID_SETTINGS_APPLIED; false for any other
+// command.
 bool OnGaugeCommand(HWND hwnd, WORD wId);

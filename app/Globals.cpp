@@ -11,8 +11,4 @@ CTessmarView g_view;
 CPlural g_plural;
 UINT g_uTaskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
 
-HINSTANCE g_hInst = NULL;
-wchar_t g_szTitle[100];
 wchar_t g_szWindowClass[100];
-POINT g_ptMenu = { 0, 0 };
-HWND g_hSetteiDlg = NULL;

@@ -2,7 +2,7 @@
 
 #include "app/About.h"
 #include "app/Tray.h"
-#include "app/TrayIcons.h"
+#include "gauge/TrayIcons.h"
 #include "gauge/View.h"
 #include "interact/Drag.h"
 #include "interact/HitTest.h"

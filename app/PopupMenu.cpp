@@ -2,8 +2,9 @@
 
 #include "app/About.h"
 #include "app/GaugeCommands.h"
-#include "app/Globals.h"
 #include "app/Mouse.h"
+#include "dialogs/DlgBase.h"
+#include "dialogs/Settei.h"
 #include "gauge/View.h"
 #include "interact/HitTest.h"
 #include "interact/Layout.h"

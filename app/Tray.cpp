@@ -1,9 +1,9 @@
 #include "app/Tray.h"
 
-#include "app/Globals.h"
 #include "app/Messages.h"
 #include "app/Records.h"
-#include "app/TrayIcons.h"
+#include "dialogs/DlgBase.h"
+#include "gauge/TrayIcons.h"
 #include "res/resource.h"
 
 PFN_ShellNotifyIcon g_pfnShellNotifyIcon = Shell_NotifyIconW;

@@ -2,6 +2,8 @@
 
 #include "app/Globals.h"
 #include "app/WndProc.h"
+#include "dialogs/DlgBase.h"
+#include "dialogs/Settei.h"
 #include "res/resource.h"
 
 void LoadNames(HINSTANCE hInstance)

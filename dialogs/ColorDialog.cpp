@@ -2,7 +2,6 @@
 
 #include <commdlg.h>
 
-#include "app/Globals.h"
 #include "dialogs/Settei.h"
 #include "gauge/Settings.h"
 #include "res/resource.h"

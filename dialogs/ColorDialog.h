@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/DlgBase.h"
+#include "dialogs/DlgBase.h"
 
 class CMyColorDialog : public CDlgBase {
 public:

@@ -2,10 +2,7 @@
 
 #include <new>
 
-#include "app/GaugeCommands.h"
-#include "app/Globals.h"
-#include "app/Tray.h"
-#include "app/TrayIcons.h"
+#include "dialogs/DlgBase.h"
 #include "gauge/Setup.h"
 #include "gauge/View.h"
 #include "interact/Layout.h"
@@ -13,6 +10,7 @@
 #include "res/resource.h"
 
 CSetteiDlg* g_pSetteiDlg = NULL;
+HWND g_hSetteiDlg = NULL;
 
 CSetteiDlg::CSetteiDlg()
     : m_crBackground(0xFFFF80), m_crValue(0x000080), m_crScale(0x400000),
@@ -126,6 +124,11 @@ void ApplySettings(HWND hwndMain)
     ShowWindow(hwndMain, SW_SHOWNORMAL);
     InvalidateRect(hwndMain, NULL, FALSE);
     ReactivateSettingsDialog();
-    if (UpdateIconIndex())
-        ModifyTrayIcon(hwndMain, v.m_nIconIndex, 0);
+    SendMessageW(hwndMain, WM_COMMAND, ID_SETTINGS_APPLIED, 0);
+}
+
+void ReactivateSettingsDialog()
+{
+    if (g_hSetteiDlg != NULL)
+        SetActiveWindow(g_hSetteiDlg);
 }

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "app/DlgBase.h"
+#include "dialogs/DlgBase.h"
 
 class CSetteiDlg : public CDlgBase {
 public:
@@ -42,13 +42,17 @@ public:
 
 // The one working copy while the dialog exists, else NULL; g_hSetteiDlg is its window.
 extern CSetteiDlg* g_pSetteiDlg;
+extern HWND g_hSetteiDlg;
 
 // ID_SETTINGS: creates the working copy when there is none, then shows the dialog.
 void OpenSettingsDialog(HWND hwndMain);
 // ID_SETTINGS_CLOSED: destroys the dialog and drops the working copy.
 void CloseSettingsDialog();
-// OK and Apply: the working copy goes into the gauge, which is rebuilt and shown.
+// OK and Apply: the working copy goes into the gauge, which is rebuilt and shown; then the
+// gauge window gets ID_SETTINGS_APPLIED, so that its tray icon can follow.
 void ApplySettings(HWND hwndMain);
+// A command given from the gauge leaves an open settings dialog active.
+void ReactivateSettingsDialog();
 
 // Where the decimals of a unit live in the working copy; NULL for degrees-minutes.
 int* DecimalsOfUnit(CSetteiDlg& dlg, int nMeasureKind);

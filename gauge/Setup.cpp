@@ -1,8 +1,6 @@
 #include "gauge/Setup.h"
 
-#include "app/TrayIcons.h"
 #include "gauge/View.h"
-#include "render/Frame.h"
 #include "res/resource.h"
 
 typedef BOOL(WINAPI* PFN_SetLayeredWindowAttributes)(HWND, COLORREF, BYTE, DWORD);
@@ -14,7 +12,7 @@ static PFN_SetLayeredWindowAttributes FindSetLayered(HMODULE hmodUser)
         reinterpret_cast<void*>(GetProcAddress(hmodUser, "SetLayeredWindowAttributes")));
 }
 
-static void LoadCursors(HINSTANCE hinst)
+void LoadCursors(HINSTANCE hinst)
 {
     static const WORD kSizeIds[8] = { IDC_SIZE_0, IDC_SIZE_22, IDC_SIZE_45, IDC_SIZE_67,
                                       IDC_SIZE_90, IDC_SIZE_112, IDC_SIZE_135, IDC_SIZE_157 };
@@ -28,7 +26,7 @@ static void LoadCursors(HINSTANCE hinst)
         g_view.m_hcurSize[i] = load(kSizeIds[i]);
 }
 
-static void CreateFonts()
+void CreateFonts()
 {
     LOGFONTW lf = {};
     lf.lfHeight = -12;
@@ -42,7 +40,7 @@ static void CreateFonts()
     g_view.m_hfontValue = CreateFontIndirectW(&g_view.m_lfValue);
 }
 
-static bool HasLayeredAttributes()
+bool HasLayeredAttributes()
 {
     HMODULE hmodUser = LoadLibraryW(L"user32");
     if (hmodUser == NULL)
@@ -50,23 +48,6 @@ static bool HasLayeredAttributes()
     const bool bFound = FindSetLayered(hmodUser) != NULL;
     FreeLibrary(hmodUser);
     return bFound;
-}
-
-void SetUpWindow(HWND hwnd)
-{
-    LoadCursors(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hwnd, GWLP_HINSTANCE)));
-    CreateFonts();
-    if (g_view.m_nRadius < MinRadiusOf(g_view.m_nShapeKind))
-        g_view.m_nRadius = MinRadiusOf(g_view.m_nShapeKind);
-    UpdateRayLength();
-    ChooseKeyColours();
-    SetWindowPos(hwnd, g_view.m_bTopmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE);
-    ClampOriginToScreen();
-    RebuildFrame(hwnd);
-    g_view.m_bLayeredAvailable = HasLayeredAttributes();
-    ApplyLayeredStyle(hwnd);
-    UpdateIconIndex();
 }
 
 int MinRadiusOf(int nShapeKind)

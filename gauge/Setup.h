@@ -1,9 +1,13 @@
-// Turning freshly loaded settings into a working gauge window.
+// The steps that turn freshly loaded settings into a working gauge window.
 #pragma once
 
 #include <windows.h>
 
-void SetUpWindow(HWND hwnd);
+// The drag cursors from the program module, the fonts of the numbers and the plate.
+void LoadCursors(HINSTANCE hinst);
+void CreateFonts();
+// Whether the system offers SetLayeredWindowAttributes.
+bool HasLayeredAttributes();
 
 int MinRadiusOf(int nShapeKind);
 void UpdateRayLength();

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "render/Gdiplus.h"
+#include "gauge/Gdiplus.h"
 
 class CTessmarView : public CGdiplus {
 public:

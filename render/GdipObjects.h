@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "render/Gdiplus.h"
+#include "gauge/Gdiplus.h"
 
 // Flat-interface enumeration values in use.
 const int kSmoothingAntiAlias = 4;

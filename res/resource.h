@@ -38,6 +38,7 @@
 #define ID_BASE_LEFT            32779
 #define ID_BASE_RIGHT           32780
 #define ID_BASE_DOWN            32781
+#define ID_SETTINGS_APPLIED     32782
 
 // Settings dialog controls.
 #define IDC_APPLY               1000

@@ -4,8 +4,7 @@
 #include <windows.h>
 
 #include "app/About.h"
-#include "app/DlgBase.h"
-#include "app/Globals.h"
+#include "dialogs/DlgBase.h"
 #include "res/resource.h"
 #include "tests/support/GaugeFixture.h"
 #include "tests/support/ShellScreen.h"

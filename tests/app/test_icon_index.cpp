@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
-#include "app/TrayIcons.h"
+#include "gauge/TrayIcons.h"
 #include "gauge/View.h"
 #include "tests/support/ShellScreen.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/Globals.h"
+#include "dialogs/DlgBase.h"
 #include "res/resource.h"
 #include "tests/support/GaugeFixture.h"
 #include "tests/support/MenuProbe.h"

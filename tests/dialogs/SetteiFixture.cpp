@@ -1,6 +1,5 @@
 #include "tests/dialogs/SetteiFixture.h"
 
-#include "app/Globals.h"
 #include "dialogs/Settei.h"
 
 void SetteiDialogTest::TearDown()

@@ -8,7 +8,6 @@
 #include <array>
 #include <string>
 
-#include "app/Globals.h"
 #include "dialogs/Settei.h"
 #include "gauge/Value.h"
 #include "gauge/View.h"

@@ -7,11 +7,10 @@
 
 #include <string>
 
-#include "app/Globals.h"
-#include "app/TrayIcons.h"
 #include "dialogs/ColorDialog.h"
 #include "dialogs/Settei.h"
 #include "gauge/Settings.h"
+#include "gauge/TrayIcons.h"
 #include "gauge/View.h"
 #include "interact/Layout.h"
 #include "tests/dialogs/ChooserDriver.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
+#include "dialogs/DlgBase.h"
 #include "dialogs/Settei.h"
 #include "gauge/View.h"
 #include "tests/dialogs/SetteiFixture.h"

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "app/About.h"
-#include "app/Globals.h"
 #include "app/PopupMenu.h"
+#include "dialogs/DlgBase.h"
+#include "dialogs/Settei.h"
 #include "gauge/View.h"
 #include "res/resource.h"
 #include "tests/interact/InteractFixture.h"

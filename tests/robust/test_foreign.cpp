@@ -25,7 +25,8 @@ const POINT kCentre = { 400, 400 };
 // Commands as the menus, keys and the settings dialog give them. Left out: IDM_EXIT, which
 // ends the program, and IDM_ABOUT, whose modal box waits for the user.
 const WORD kCommands[] = { ID_SETTINGS, ID_TOPMOST, ID_SHOW, ID_HIDE, ID_COPY_VALUE, ID_REVERSE,
-                           ID_SETTINGS_CLOSED, ID_BASE_UP, ID_BASE_LEFT, ID_BASE_RIGHT, ID_BASE_DOWN };
+                           ID_SETTINGS_CLOSED, ID_SETTINGS_APPLIED, ID_BASE_UP, ID_BASE_LEFT, ID_BASE_RIGHT,
+                           ID_BASE_DOWN };
 // Tray notifications; WM_RBUTTONUP is left out: it opens the popup menu, whose loop waits for
 // the user like the about box.
 const UINT kTrayMouse[] = { WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_MBUTTONDOWN,

@@ -1,4 +1,4 @@
-#include "app/TrayIcons.h"
+#include "gauge/TrayIcons.h"
 
 #include <math.h>
 

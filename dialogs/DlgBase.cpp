@@ -1,8 +1,11 @@
-#include "app/DlgBase.h"
+#include "dialogs/DlgBase.h"
 
-#include "app/Globals.h"
-#include "app/TrayIcons.h"
+#include "gauge/TrayIcons.h"
 #include "gauge/View.h"
+
+HINSTANCE g_hInst = NULL;
+wchar_t g_szTitle[100];
+POINT g_ptMenu = { 0, 0 };
 
 CDlgBase::~CDlgBase()
 {

@@ -4,6 +4,12 @@
 
 #include <windows.h>
 
+// Set by the program's start: the module that holds every resource, and the program title.
+extern HINSTANCE g_hInst;
+extern wchar_t g_szTitle[100];
+// Where the user last opened a popup menu, in screen coordinates; (0, 0) before the first.
+extern POINT g_ptMenu;
+
 class CDlgBase {
 public:
     CDlgBase() = default;

@@ -1,4 +1,4 @@
-#include "render/Gdiplus.h"
+#include "gauge/Gdiplus.h"
 
 template <typename F>
 static bool Bind(HMODULE hmod, const char* pszName, F& pfn)

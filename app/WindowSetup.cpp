@@ -1,0 +1,23 @@
+#include "app/WindowSetup.h"
+
+#include "gauge/Setup.h"
+#include "gauge/TrayIcons.h"
+#include "gauge/View.h"
+#include "render/Frame.h"
+
+void SetUpWindow(HWND hwnd)
+{
+    LoadCursors(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hwnd, GWLP_HINSTANCE)));
+    CreateFonts();
+    if (g_view.m_nRadius < MinRadiusOf(g_view.m_nShapeKind))
+        g_view.m_nRadius = MinRadiusOf(g_view.m_nShapeKind);
+    UpdateRayLength();
+    ChooseKeyColours();
+    SetWindowPos(hwnd, g_view.m_bTopmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE);
+    ClampOriginToScreen();
+    RebuildFrame(hwnd);
+    g_view.m_bLayeredAvailable = HasLayeredAttributes();
+    ApplyLayeredStyle(hwnd);
+    UpdateIconIndex();
+}
