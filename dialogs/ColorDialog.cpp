@@ -37,7 +37,7 @@ BOOL CMyColorDialog::DoModal(const wchar_t* pszName, HWND hwndOwner, COLORREF* p
 
 std::wstring ColourCaption(const wchar_t* pszName, const wchar_t* pszTitle)
 {
-    return (pszName != NULL ? std::wstring(pszName) : std::wstring(L"色")) + L" - " + pszTitle;
+    return (pszName != NULL ? std::wstring(pszName) : LoadText(IDS_COLOUR)) + L" - " + pszTitle;
 }
 
 UINT_PTR CALLBACK ColorHookProc(HWND hdlg, UINT message, WPARAM, LPARAM)
@@ -55,18 +55,18 @@ namespace {
 
 struct ColourButton {
     int nId;
-    const wchar_t* pszName;
+    UINT uNameId;
     COLORREF CSetteiDlg::*pcr;
 };
 
 const ColourButton kColourButtons[] = {
-    { IDC_COLOR_BACKGROUND, L"背景色", &CSetteiDlg::m_crBackground },
-    { IDC_COLOR_SCALE, L"目盛りの色", &CSetteiDlg::m_crScale },
-    { IDC_COLOR_VALUE, L"測定値の色", &CSetteiDlg::m_crValue },
-    { IDC_COLOR_TURN_FILL, L"丸印塗り潰し", &CSetteiDlg::m_crTurnFill },
-    { IDC_COLOR_TURN_FRAME, L"丸印枠", &CSetteiDlg::m_crTurnFrame },
-    { IDC_COLOR_SIZE_FILL, L"四角印塗り潰し", &CSetteiDlg::m_crSizeFill },
-    { IDC_COLOR_SIZE_FRAME, L"四角印枠", &CSetteiDlg::m_crSizeFrame },
+    { IDC_COLOR_BACKGROUND, IDS_COLOUR_BACKGROUND, &CSetteiDlg::m_crBackground },
+    { IDC_COLOR_SCALE, IDS_COLOUR_SCALE, &CSetteiDlg::m_crScale },
+    { IDC_COLOR_VALUE, IDS_COLOUR_VALUE, &CSetteiDlg::m_crValue },
+    { IDC_COLOR_TURN_FILL, IDS_COLOUR_TURN_FILL, &CSetteiDlg::m_crTurnFill },
+    { IDC_COLOR_TURN_FRAME, IDS_COLOUR_TURN_FRAME, &CSetteiDlg::m_crTurnFrame },
+    { IDC_COLOR_SIZE_FILL, IDS_COLOUR_SIZE_FILL, &CSetteiDlg::m_crSizeFill },
+    { IDC_COLOR_SIZE_FRAME, IDS_COLOUR_SIZE_FRAME, &CSetteiDlg::m_crSizeFrame },
 };
 
 const ColourButton* FindColourButton(int nId)
@@ -89,6 +89,7 @@ BOOL ChooseButtonColour(HWND hwndOwner, int nId)
     const ColourButton* pButton = FindColourButton(nId);
     if (pButton == NULL || g_pSetteiDlg == NULL)
         return FALSE;
+    const std::wstring strName = LoadText(pButton->uNameId);
     CMyColorDialog dlg;
-    return dlg.DoModal(pButton->pszName, hwndOwner, &(g_pSetteiDlg->*pButton->pcr));
+    return dlg.DoModal(strName.c_str(), hwndOwner, &(g_pSetteiDlg->*pButton->pcr));
 }

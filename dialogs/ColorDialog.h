@@ -22,7 +22,8 @@ public:
 extern CMyColorDialog* g_pColorDialog;
 
 UINT_PTR CALLBACK ColorHookProc(HWND hdlg, UINT message, WPARAM wParam, LPARAM lParam);
-// "背景色 - Tessmar", or "色 - Tessmar" without a name.
+// "Background color - Tessmar", or "Color - Tessmar" without a name (in the user interface
+// language).
 std::wstring ColourCaption(const wchar_t* pszName, const wchar_t* pszTitle);
 
 // The seven colour buttons of the settings dialog.

@@ -24,6 +24,14 @@ void CDlgBase::SetSmallIcon(HWND hDlg)
     m_hIcon = hIcon;
 }
 
+std::wstring LoadText(UINT uId)
+{
+    // With no buffer, LoadStringW hands out the resource's own text, which has no terminator.
+    const wchar_t* pch = NULL;
+    const int nLength = LoadStringW(g_hInst, uId, reinterpret_cast<LPWSTR>(&pch), 0);
+    return nLength > 0 ? std::wstring(pch, nLength) : std::wstring();
+}
+
 RECT WorkAreaAt(POINT pt)
 {
     MONITORINFO mi = {};

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 // Set by the program's start: the module that holds every resource, and the program title.
 extern HINSTANCE g_hInst;
 extern wchar_t g_szTitle[100];
@@ -23,6 +25,9 @@ public:
 protected:
     HICON m_hIcon = NULL;   // the icon on the caption now; ours to destroy
 };
+
+// String uId of g_hInst in the user interface language; empty when there is none.
+std::wstring LoadText(UINT uId);
 
 // Moves the dialog to g_ptMenu, inside the work area of the monitor nearest to that point.
 void PlaceAtMenuPoint(HWND hDlg);

@@ -12,9 +12,6 @@
 
 namespace {
 
-const wchar_t* const kMeasureKinds[] = { L"度", L"度-分", L"ラジアン", L"パーセント", L"勾配" };
-const wchar_t* const kDecimals[] = { L"0桁", L"1桁", L"2桁", L"3桁", L"4桁" };
-const wchar_t* const kLayeredModes[] = { L"指定しない", L"全体を透過", L"背景を透明" };
 
 LRESULT SendItem(HWND hDlg, int nId, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
 {
@@ -31,12 +28,12 @@ bool IsChecked(HWND hDlg, int nId)
     return IsDlgButtonChecked(hDlg, nId) == BST_CHECKED;
 }
 
-template <size_t N>
-void FillList(HWND hDlg, int nId, const wchar_t* const (&items)[N], size_t nCount, int nSelection)
+// The list's items are the strings from uFirstText on, in order.
+void FillList(HWND hDlg, int nId, UINT uFirstText, int nCount, int nSelection)
 {
     SendItem(hDlg, nId, CB_RESETCONTENT);
-    for (size_t i = 0; i < nCount && i < N; i++)
-        SendItem(hDlg, nId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(items[i]));
+    for (int i = 0; i < nCount; i++)
+        SendItem(hDlg, nId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LoadText(uFirstText + i).c_str()));
     SendItem(hDlg, nId, CB_SETCURSEL, (WPARAM)nSelection);
 }
 
@@ -44,7 +41,7 @@ void FillList(HWND hDlg, int nId, const wchar_t* const (&items)[N], size_t nCoun
 void FillDecimals(HWND hDlg, CSetteiDlg& d)
 {
     const int* pnDecimals = DecimalsOfUnit(d, d.m_nMeasureKind);
-    FillList(hDlg, IDC_DECIMALS, kDecimals, DecimalItemCount(d.m_nMeasureKind),
+    FillList(hDlg, IDC_DECIMALS, IDS_DECIMALS_0, DecimalItemCount(d.m_nMeasureKind),
              pnDecimals != NULL ? *pnDecimals : -1);
 }
 
@@ -107,13 +104,13 @@ void InitDialog(HWND hDlg, CSetteiDlg& d)
     PlaceAtMenuPoint(hDlg);
     d.SetSmallIcon(hDlg);
     CheckDlgButton(hDlg, IDC_MARGIN, d.m_nMargin != 0 ? BST_CHECKED : BST_UNCHECKED);
-    FillList(hDlg, IDC_MEASURE_KIND, kMeasureKinds, 5, d.m_nMeasureKind);
+    FillList(hDlg, IDC_MEASURE_KIND, IDS_UNIT_DEGREES, 5, d.m_nMeasureKind);
     FillDecimals(hDlg, d);
     CheckDlgButton(hDlg, IDC_TURN_FIXED, d.m_bTurnAutomatic ? BST_UNCHECKED : BST_CHECKED);
     CheckRadioButton(hDlg, IDC_TURN_CCW, IDC_TURN_FOLD, IDC_TURN_CCW + d.m_nTurnKind);
     CheckRadioButton(hDlg, IDC_SHAPE_90, IDC_SHAPE_360, ShapeButtonOf(d.m_nShapeKind));
     SetShapeIcons(hDlg, d);
-    FillList(hDlg, IDC_LAYERED_MODE, kLayeredModes, 3, d.m_nLayeredMode);
+    FillList(hDlg, IDC_LAYERED_MODE, IDS_LAYERED_NONE, 3, d.m_nLayeredMode);
     SetUpAlpha(hDlg, d);
     EnableItem(hDlg, IDC_GRP_LAYERED, d.m_bLayeredAvailable);
     EnableItem(hDlg, IDC_LAYERED_MODE, d.m_bLayeredAvailable);

@@ -27,6 +27,29 @@
 #define IDI_SHAPE_QUARTER       156
 #define IDI_SHAPE_FULL          157
 
+// Texts the code puts into the settings dialog and the colour chooser, in list order.
+#define IDS_UNIT_DEGREES        300
+#define IDS_UNIT_DEGREES_MINUTES 301
+#define IDS_UNIT_RADIANS        302
+#define IDS_UNIT_PERCENT        303
+#define IDS_UNIT_GRADIENT       304
+#define IDS_DECIMALS_0          310
+#define IDS_DECIMALS_1          311
+#define IDS_DECIMALS_2          312
+#define IDS_DECIMALS_3          313
+#define IDS_DECIMALS_4          314
+#define IDS_LAYERED_NONE        320
+#define IDS_LAYERED_WINDOW      321
+#define IDS_LAYERED_BACKGROUND  322
+#define IDS_COLOUR              330
+#define IDS_COLOUR_BACKGROUND   331
+#define IDS_COLOUR_SCALE        332
+#define IDS_COLOUR_VALUE        333
+#define IDS_COLOUR_TURN_FILL    334
+#define IDS_COLOUR_TURN_FRAME   335
+#define IDS_COLOUR_SIZE_FILL    336
+#define IDS_COLOUR_SIZE_FRAME   337
+
 #define ID_SETTINGS             32771
 #define ID_TOPMOST              32772
 #define ID_SHOW                 32773

@@ -6,7 +6,9 @@ TESSMAR_DESKTOP=Tessmar
 TESSMAR_SCREEN=1280x1024
 # No Mono or Gecko installers; no menu entries written into $HOME.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" WINEARCH=win64
-# Wine converts file names and arguments with the Unix locale: the same one on every machine.
+# Wine converts file names and arguments with the Unix locale, and takes the user interface
+# language from it: the same on every machine, English. The tests of the Japanese texts ask
+# wine-run.sh for ja_JP.UTF-8 (UTF-8 too, so paths convert alike).
 export LC_ALL=C.UTF-8
 # One prefix per use (test, run): tests never meet a Tessmar that run.sh started.
 export WINEPREFIX=$TESSMAR_ROOT/build/wine/${TESSMAR_WINE_SESSION:-test}

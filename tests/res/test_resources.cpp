@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "res/resource.h"
+#include "tests/res/DialogTemplate.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ TEST_F(ResourcesTest, VersionIs120)
         { L"OriginalFilename", L"Tessmar.exe" },
     };
     for (const auto& row : rows) {
-        const std::wstring strKey = std::wstring(L"\\StringFileInfo\\041104B0\\") + row.pszName;
+        const std::wstring strKey = std::wstring(L"\\StringFileInfo\\000004B0\\") + row.pszName;
         wchar_t* pszValue = nullptr;
         UINT cchValue = 0;
         ASSERT_TRUE(VerQueryValueW(info.data(), strKey.c_str(), reinterpret_cast<void**>(&pszValue), &cchValue))
@@ -187,121 +188,6 @@ TEST_F(ResourcesTest, VersionIs120)
 }
 
 // ---- Dialog templates ----
-
-struct DialogItem {
-    DWORD dwStyle;
-    DWORD dwId;
-    short x, y, cx, cy;
-    std::wstring strClass;
-    std::wstring strText;  // an ordinal, such as an icon id, reads "#150"
-};
-
-struct DialogTemplate {
-    DWORD dwStyle = 0;
-    short cx = 0, cy = 0;
-    std::wstring strCaption;
-    WORD wPointSize = 0;
-    std::wstring strFace;
-    std::vector<DialogItem> items;
-};
-
-// Reads a DLGTEMPLATEEX, the form DIALOGEX produces.
-class TemplateReader {
-public:
-    explicit TemplateReader(const BYTE* pData) : m_pStart(pData), m_p(pData) {}
-
-    DialogTemplate Read()
-    {
-        DialogTemplate dlg;
-        if (Word() != 1 || Word() != 0xFFFF)
-            return dlg;
-        Dword();  // help id
-        Dword();  // extended style
-        dlg.dwStyle = Dword();
-        const WORD nItems = Word();
-        Word();  // x
-        Word();  // y
-        dlg.cx = static_cast<short>(Word());
-        dlg.cy = static_cast<short>(Word());
-        SzOrOrd();  // menu
-        SzOrOrd();  // class
-        dlg.strCaption = SzOrOrd();
-        if (dlg.dwStyle & (DS_SETFONT | DS_SHELLFONT)) {
-            dlg.wPointSize = Word();
-            Word();  // weight
-            Word();  // italic, charset
-            dlg.strFace = SzOrOrd();
-        }
-        for (WORD i = 0; i < nItems; ++i)
-            dlg.items.push_back(Item());
-        return dlg;
-    }
-
-private:
-    WORD Word()
-    {
-        WORD w;
-        memcpy(&w, m_p, sizeof(w));
-        m_p += sizeof(w);
-        return w;
-    }
-    DWORD Dword()
-    {
-        DWORD dw;
-        memcpy(&dw, m_p, sizeof(dw));
-        m_p += sizeof(dw);
-        return dw;
-    }
-    std::wstring SzOrOrd()
-    {
-        const WORD wFirst = Word();
-        if (wFirst == 0xFFFF)
-            return L"#" + std::to_wstring(Word());
-        std::wstring str;
-        for (WORD w = wFirst; w; w = Word())
-            str += static_cast<wchar_t>(w);
-        return str;
-    }
-    std::wstring ClassName()
-    {
-        const std::wstring str = SzOrOrd();
-        const struct { const wchar_t* pszAtom; const wchar_t* pszName; } atoms[] = {
-            { L"#128", L"Button" }, { L"#129", L"Edit" }, { L"#130", L"Static" },
-            { L"#131", L"ListBox" }, { L"#132", L"ScrollBar" }, { L"#133", L"ComboBox" },
-        };
-        for (const auto& atom : atoms) {
-            if (str == atom.pszAtom)
-                return atom.pszName;
-        }
-        return str;
-    }
-    DialogItem Item()
-    {
-        m_p = m_pStart + ((m_p - m_pStart + 3) & ~3);
-        DialogItem item;
-        Dword();  // help id
-        Dword();  // extended style
-        item.dwStyle = Dword();
-        item.x = static_cast<short>(Word());
-        item.y = static_cast<short>(Word());
-        item.cx = static_cast<short>(Word());
-        item.cy = static_cast<short>(Word());
-        item.dwId = Dword();
-        item.strClass = ClassName();
-        item.strText = SzOrOrd();
-        m_p += Word();  // creation data
-        return item;
-    }
-
-    const BYTE* m_pStart;
-    const BYTE* m_p;
-};
-
-// Class names are case-insensitive; a template may spell them either way.
-bool SameClass(const std::wstring& strClass, const wchar_t* pszClass)
-{
-    return _wcsicmp(strClass.c_str(), pszClass) == 0;
-}
 
 // The style bits that tell what a control is, per class.
 DWORD KindBits(const std::wstring& strClass, DWORD dwStyle)
@@ -389,11 +275,8 @@ TEST_F(ResourcesTest, DialogTemplatesHoldEveryControlInTabOrder)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.uId);
-        HRSRC hInfo = FindResourceW(s_hProgram, MAKEINTRESOURCEW(row.uId), RT_DIALOG);
-        ASSERT_NE(hInfo, nullptr);
-        const auto* pData = static_cast<const BYTE*>(LockResource(LoadResource(s_hProgram, hInfo)));
-        ASSERT_NE(pData, nullptr);
-        const DialogTemplate dlg = TemplateReader(pData).Read();
+        const DialogTemplate dlg = ReadDialogTemplate(s_hProgram, row.uId);
+        ASSERT_FALSE(dlg.items.empty());
         EXPECT_EQ(dlg.strCaption, row.pszCaption);
         EXPECT_EQ(dlg.dwStyle & (dwFrame | WS_POPUP), row.dwStyle);
         EXPECT_EQ(dlg.cx, row.cx);

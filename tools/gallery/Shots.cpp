@@ -1,7 +1,11 @@
 // Starts the real program on the desktop that tessmar_wallpaper drew, and takes pictures of
-// its windows. Usage: tessmar_shots PROGRAM_FOLDER OUTPUT_FOLDER
-// PROGRAM_FOLDER holds Tessmar.exe and Tesshook.dll; its Tessmar.ini is overwritten.
+// its windows. Usage: tessmar_shots PROGRAM_FOLDER OUTPUT_FOLDER [ja]
+// PROGRAM_FOLDER holds Tessmar.exe and Tesshook.dll; its Tessmar.ini is overwritten. The
+// program speaks the user interface language of the locale it runs under: with "ja" (under
+// ja_JP.UTF-8) only the dialogs are taken, named for Japanese; else everything, the dialogs
+// named for English.
 #include <cstdio>
+#include <string>
 
 #include "res/resource.h"
 #include "tools/gallery/Program.h"
@@ -48,15 +52,15 @@ void ShootGauges(CAlbum& album, CTessmar& gaugeA, CTessmar& gaugeB)
 }
 
 // Opens a dialog with a command to the gauge, takes its picture and dismisses it.
-void ShootDialog(CAlbum& album, const CTessmar& gauge, WORD wCommand, const wchar_t* pszName)
+void ShootDialog(CAlbum& album, const CTessmar& gauge, WORD wCommand, const std::wstring& strName)
 {
     gauge.Command(wCommand);
     HWND hDlg = WaitForWindow(L"#32770", gauge.ProcessId());
     if (hDlg == NULL) {
-        album.Missing(pszName, L"the dialog did not open");
+        album.Missing(strName.c_str(), L"the dialog did not open");
         return;
     }
-    album.Save(pszName, ReadSettledScreen(WindowRect(hDlg), 1, false));
+    album.Save(strName.c_str(), ReadSettledScreen(WindowRect(hDlg), 1, false));
     PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
     WaitUntil([&gauge] { return ShownWindows(L"#32770", gauge.ProcessId()).empty(); });
 }
@@ -81,10 +85,12 @@ void CAlbum::Missing(const wchar_t* pszName, const wchar_t* pszWhy)
 
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc != 3) {
-        std::fputws(L"usage: tessmar_shots PROGRAM_FOLDER OUTPUT_FOLDER\n", stderr);
+    const bool bJapanese = argc == 4 && lstrcmpW(argv[3], L"ja") == 0;
+    if (argc != 3 && !bJapanese) {
+        std::fputws(L"usage: tessmar_shots PROGRAM_FOLDER OUTPUT_FOLDER [ja]\n", stderr);
         return 2;
     }
+    const std::wstring strLanguage = bJapanese ? L"-ja" : L"-en";
     wchar_t szProgram[MAX_PATH], szOut[MAX_PATH];
     GetFullPathNameW(argv[1], MAX_PATH, szProgram, NULL);
     GetFullPathNameW(argv[2], MAX_PATH, szOut, NULL);
@@ -95,10 +101,12 @@ int wmain(int argc, wchar_t** argv)
         std::fputws(L"Tessmar did not start\n", stderr);
         return 1;
     }
-    ShootGauges(album, gaugeA, gaugeB);
-    ShootDialog(album, gaugeA, ID_SETTINGS, L"settings-dialog");
-    ShootDialog(album, gaugeA, IDM_ABOUT, L"about-box");
-    ShootTray(album, gaugeA);
+    if (!bJapanese)
+        ShootGauges(album, gaugeA, gaugeB);
+    ShootDialog(album, gaugeA, ID_SETTINGS, L"settings-dialog" + strLanguage);
+    ShootDialog(album, gaugeA, IDM_ABOUT, L"about-box" + strLanguage);
+    if (!bJapanese)
+        ShootTray(album, gaugeA);
     gaugeA.Close();
     return album.MissingOnes().empty() ? 0 : 1;
 }
