@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tessmar (x64) and starts it under Wine, on the current display or, when there is none,
-# on a private X server; saves a screenshot of the screen.
+# on a private X server; saves a screenshot of the screen. Run it again on the same display for
+# another copy. TESSMAR_LOCALE=ja_JP.UTF-8 starts it with a Japanese user interface.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 TESSMAR_WINE_SESSION=run
@@ -12,12 +13,29 @@ bash scripts/setup.sh
 stage configure-x64 cmake --preset mingw-x64
 stage build-x64 cmake --build --preset mingw-x64 --target Tessmar Tesshook
 echo "== wine session"
-wine_session_up
+# On a display of your own the session ends with this run unless other copies still run in it:
+# they keep it, and the last run to end takes it down. A second run on the same display joins
+# the session the first one started, so that the copies share one desktop and one cursor.
+end_or_leave_session() {
+  if [[ -n $(wine_tessmar_copies) ]]; then
+    echo "other copies of Tessmar still run: the Wine session stays up for them"
+  else
+    wine_session_down
+  fi
+}
+if wine_session_join; then
+  echo "joining the Wine session already on $DISPLAY"
+else
+  wine_session_up
+fi
+[[ -n ${TESSMAR_XVFB_PID-} ]] || trap end_or_leave_session EXIT
 
 mkdir -p build/run
-cp build/mingw-x64/bin/Tessmar.exe build/mingw-x64/bin/Tesshook.dll build/run/
+# A running copy keeps its program file mapped: replace the files rather than write into them.
+cp --remove-destination build/mingw-x64/bin/Tessmar.exe build/mingw-x64/bin/Tesshook.dll build/run/
 cd build/run
-wine64 Tessmar.exe &
+# Wine takes the user interface language from the locale; set-up made the Japanese one.
+LC_ALL=${TESSMAR_LOCALE:-$LC_ALL} wine64 Tessmar.exe &
 tessmar=$!
 sleep 2
 import -window root screenshot.png
@@ -30,7 +48,6 @@ if [[ -n ${TESSMAR_XVFB_PID-} ]]; then
   wine64 taskkill /im Tessmar.exe >/dev/null
   wine_wait_for tessmar_exited
 else
-  # On a real display Tessmar stays until its user closes it; the session goes down after.
   echo "Tessmar is running; close it to end the session"
-  wait "$tessmar"
+  wait "$tessmar" || true
 fi

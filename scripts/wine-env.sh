@@ -115,6 +115,27 @@ wine_session_up() {
   wine_wait_for xdotool search --name "^$TESSMAR_DESKTOP - Wine desktop\$"
 }
 
+# Pids of this user's processes in this prefix whose command line matches the extended regular
+# expression, case-insensitively; with a second argument, only those on that X display.
+wine_prefix_pids() {
+  local dir
+  for dir in /proc/[0-9]*; do
+    tr '\0' '\n' 2>/dev/null <"$dir/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+    [[ -z ${2-} ]] || tr '\0' '\n' 2>/dev/null <"$dir/environ" | grep -qxF "DISPLAY=$2" || continue
+    tr '\0' ' ' 2>/dev/null <"$dir/cmdline" | grep -qiE -- "$1" && echo "${dir#/proc/}"
+  done
+  return 0
+}
+
+# The running copies of Tessmar (any program file named Tessmar*.exe) in this prefix.
+wine_tessmar_copies() { wine_prefix_pids '(^|[\/ ])tessmar[^\/ ]*\.exe( |$)'; }
+
+# True when a session of this prefix already shows its desktop on the current display: the
+# caller may use it as it is.
+wine_session_join() {
+  [[ -n ${DISPLAY-} && -n $(wine_prefix_pids "/desktop=$TESSMAR_DESKTOP," "$DISPLAY") ]]
+}
+
 # Takes down what wine_session_up started: every process of this prefix, and its own Xvfb.
 wine_session_down() {
   wineserver -k 2>/dev/null && wineserver -w
