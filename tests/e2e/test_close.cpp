@@ -1,0 +1,40 @@
+// However the gauge is closed, the settings are saved: every way of closing ends in WM_CLOSE.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <functional>
+
+#include "res/resource.h"
+#include "tests/e2e/Driver.h"
+#include "tests/e2e/Input.h"
+#include "tests/support/Files.h"
+
+TEST(Close, EveryWayOfClosingSavesTheSettings)
+{
+    const struct {
+        const char* pszWay;
+        std::function<void(HWND)> close;
+    } rows[] = {
+        { "Exit from the menu", [](HWND hwnd) { PostMessageW(hwnd, WM_COMMAND, IDM_EXIT, 0); } },
+        { "Esc on the gauge", [](HWND) { TapKey(VK_ESCAPE); } },
+        { "Alt+F4 on the gauge", [](HWND) { TapKey(VK_F4, { VK_MENU }); } },
+        { "another program closing the window", [](HWND hwnd) { PostMessageW(hwnd, WM_CLOSE, 0, 0); } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszWay);
+        CGaugeProcess gauge(L"close");
+        gauge.WriteIni("TESSMAR_RADIUS=120\r\n");
+        ASSERT_TRUE(gauge.Start());
+        HWND hwnd = gauge.WaitWindow();
+        ASSERT_NE(nullptr, hwnd);
+        RECT rc;
+        GetWindowRect(hwnd, &rc);
+        // Below the centre, on the scale: the keys go to the gauge.
+        ASSERT_TRUE(ClickToFocus(hwnd, { (rc.left + rc.right) / 2, rc.bottom - 30 }));
+        row.close(hwnd);
+        EXPECT_EQ(0u, gauge.WaitExit());
+        EXPECT_EQ(42u, IniLines(gauge.IniPath()).size()) << "all keys written";
+        EXPECT_EQ("120", IniValue(gauge.IniPath(), "TESSMAR_RADIUS"));
+    }
+}
