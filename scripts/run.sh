@@ -31,8 +31,12 @@ fi
 [[ -n ${TESSMAR_XVFB_PID-} ]] || trap end_or_leave_session EXIT
 
 mkdir -p build/run
-# A running copy keeps its program file mapped: replace the files rather than write into them.
-cp --remove-destination build/mingw-x64/bin/Tessmar.exe build/mingw-x64/bin/Tesshook.dll build/run/
+# Copies share the hook only through the same Tesshook.dll file, so a file that did not change
+# stays; a changed one is replaced rather than written into, since a running copy maps it.
+for file in Tessmar.exe Tesshook.dll; do
+  cmp -s "build/mingw-x64/bin/$file" "build/run/$file" ||
+    cp --remove-destination "build/mingw-x64/bin/$file" "build/run/$file"
+done
 cd build/run
 # Wine takes the user interface language from the locale; set-up made the Japanese one.
 LC_ALL=${TESSMAR_LOCALE:-$LC_ALL} wine64 Tessmar.exe &
