@@ -12,7 +12,6 @@
 
 namespace {
 
-
 LRESULT SendItem(HWND hDlg, int nId, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
 {
     return SendDlgItemMessageW(hDlg, nId, message, wParam, lParam);

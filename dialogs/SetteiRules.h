@@ -13,7 +13,7 @@ bool AlphaEnabled(bool bLayeredAvailable, int nLayeredMode);
 // Rule U: the decimals list and its label.
 bool DecimalsEnabled(int nMeasureKind);
 
-// Items of the decimals list for a unit ("0", "1" …): five for radians, none for degrees-minutes.
+// How many items the decimals list offers for a unit: five for radians, none for degrees-minutes.
 int DecimalItemCount(int nMeasureKind);
 // The decimals a unit stores for list index s; an index the unit does not offer falls back to
 // that unit's default.
