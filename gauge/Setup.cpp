@@ -1,6 +1,7 @@
 #include "gauge/Setup.h"
 
 #include "app/TrayIcons.h"
+#include "gauge/Dpi.h"
 #include "gauge/View.h"
 #include "render/Frame.h"
 #include "res/resource.h"
@@ -14,32 +15,47 @@ static PFN_SetLayeredWindowAttributes FindSetLayered(HMODULE hmodUser)
         reinterpret_cast<void*>(GetProcAddress(hmodUser, "SetLayeredWindowAttributes")));
 }
 
+// At the size the system gives cursors at the gauge's DPI; the resource holds several sizes.
+// At the system's own size the module's shared cursors serve, as LoadCursorW gives them; any
+// other size is loaded for the gauge, which owns it.
 static void LoadCursors(HINSTANCE hinst)
 {
     static const WORD kSizeIds[8] = { IDC_SIZE_0, IDC_SIZE_22, IDC_SIZE_45, IDC_SIZE_67,
                                       IDC_SIZE_90, IDC_SIZE_112, IDC_SIZE_135, IDC_SIZE_157 };
-    auto load = [hinst](WORD wId) {
-        HCURSOR hcur = LoadCursorW(hinst, MAKEINTRESOURCEW(wId));
+    const int nSize = MetricForDpi(SM_CXCURSOR, g_view.m_nDpi);
+    const bool bShared = nSize == GetSystemMetrics(SM_CXCURSOR);
+    auto load = [hinst, nSize, bShared](WORD wId) {
+        HCURSOR hcur = bShared ? LoadCursorW(hinst, MAKEINTRESOURCEW(wId))
+                               : static_cast<HCURSOR>(LoadImageW(hinst, MAKEINTRESOURCEW(wId), IMAGE_CURSOR,
+                                                                 nSize, nSize, LR_DEFAULTCOLOR));
         return hcur != NULL ? hcur : LoadCursorW(NULL, IDC_ARROW);
     };
+    DestroyGaugeCursors(g_view);
+    g_view.m_bCursorsOwned = !bShared;
     g_view.m_hcurTurn = load(IDC_TURN);
     g_view.m_hcurTurnPressed = load(IDC_TURN_PRESSED);
     for (int i = 0; i < 8; i++)
         g_view.m_hcurSize[i] = load(kSizeIds[i]);
 }
 
+// The drawing rules' heights, 12 and 14, at the gauge's DPI.
 static void CreateFonts()
 {
+    CTessmarView& v = g_view;
+    for (HFONT* phfont : { &v.m_hfontNumber, &v.m_hfontValue }) {
+        if (*phfont != NULL)
+            DeleteObject(*phfont);
+    }
     LOGFONTW lf = {};
-    lf.lfHeight = -12;
+    lf.lfHeight = -Px(12);
     lf.lfWeight = FW_NORMAL;
     lf.lfCharSet = SHIFTJIS_CHARSET;
     lf.lfOutPrecision = OUT_TT_ONLY_PRECIS;
     lstrcpynW(lf.lfFaceName, L"ＭＳ Ｐゴシック", LF_FACESIZE);
-    g_view.m_hfontNumber = CreateFontIndirectW(&lf);
-    lf.lfHeight = -14;
-    g_view.m_lfValue = lf;
-    g_view.m_hfontValue = CreateFontIndirectW(&g_view.m_lfValue);
+    v.m_hfontNumber = CreateFontIndirectW(&lf);
+    lf.lfHeight = -Px(14);
+    v.m_lfValue = lf;
+    v.m_hfontValue = CreateFontIndirectW(&v.m_lfValue);
 }
 
 static bool HasLayeredAttributes()
@@ -52,10 +68,17 @@ static bool HasLayeredAttributes()
     return bFound;
 }
 
-void SetUpWindow(HWND hwnd)
+void SetGaugeDpi(HWND hwnd, int nDpi)
 {
+    g_view.m_nDpi = nDpi;
     LoadCursors(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hwnd, GWLP_HINSTANCE)));
     CreateFonts();
+}
+
+void SetUpWindow(HWND hwnd)
+{
+    // The DPI of the monitor the centre is on, so that the window is drawn for the place it goes.
+    SetGaugeDpi(hwnd, DpiAtPoint(g_view.m_ptOrigin));
     if (g_view.m_nRadius < MinRadiusOf(g_view.m_nShapeKind))
         g_view.m_nRadius = MinRadiusOf(g_view.m_nShapeKind);
     UpdateRayLength();
@@ -158,7 +181,7 @@ void ClampPointIntoRect(POINT& pt, const RECT& rc)
 void ClampOriginToScreen()
 {
     RECT rc = OriginBounds(g_view.m_ptOrigin, g_view.m_bTopmost);
-    InflateRect(&rc, -16, -16);
+    InflateRect(&rc, -Px(16), -Px(16));
     ClampPointIntoRect(g_view.m_ptOrigin, rc);
 }
 

@@ -145,7 +145,7 @@ TEST_F(ResourcesTest, AcceleratorsOpenAboutAndCopyTheValue)
     }
 }
 
-TEST_F(ResourcesTest, ManifestAsksForVisualStylesAndNoElevation)
+TEST_F(ResourcesTest, ManifestAsksForVisualStylesNoElevationAndPerMonitorDpi)
 {
     HRSRC hrsrc = FindResourceW(s_hProgram, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
     ASSERT_NE(nullptr, hrsrc);
@@ -153,9 +153,11 @@ TEST_F(ResourcesTest, ManifestAsksForVisualStylesAndNoElevation)
     const std::string strManifest(pch, SizeofResource(s_hProgram, hrsrc));
     for (const char* pszPart : { "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
                                  "level=\"asInvoker\"", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
-                                 "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}" })
+                                 "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",
+                                 // Per-monitor v2, per-monitor before Windows 10 1703, system-aware on 7.
+                                 "WindowsSettings\">PerMonitorV2, PerMonitor</dpiAwareness>",
+                                 "WindowsSettings\">true/pm</dpiAware>" })
         EXPECT_NE(std::string::npos, strManifest.find(pszPart)) << pszPart;
-    EXPECT_EQ(std::string::npos, strManifest.find("dpiAware"));
 }
 
 TEST_F(ResourcesTest, VersionIs120)
