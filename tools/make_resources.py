@@ -43,8 +43,9 @@ def sector_box(start, sweep, radius):
     if sweep >= 360:
         return -radius, -radius, radius, radius
     angles = [start, start + sweep] + [a for a in range(0, 720, 90) if start < a < start + sweep]
-    xs = [0.0] + [radius * math.cos(math.radians(a)) for a in angles]
-    ys = [0.0] + [radius * math.sin(math.radians(a)) for a in angles]
+    # Rounded, so that cos 90 is 0: a shape turned by a quarter then samples the same pixels.
+    xs = [0.0] + [round(radius * math.cos(math.radians(a)), 9) for a in angles]
+    ys = [0.0] + [round(radius * math.sin(math.radians(a)), 9) for a in angles]
     return min(xs), min(ys), max(xs), max(ys)
 
 
@@ -57,7 +58,8 @@ def sector(size, start, sweep, radius):
         dx, dy = x - cx, y - cy
         if dx * dx + dy * dy > radius * radius:
             return False
-        return sweep >= 360 or (math.degrees(math.atan2(dy, dx)) - start) % 360 <= sweep
+        # The corner itself has no direction; it belongs to every sector.
+        return sweep >= 360 or (dx == 0 and dy == 0) or (math.degrees(math.atan2(dy, dx)) - start) % 360 <= sweep
 
     return inside
 
