@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cwchar>
@@ -35,12 +36,13 @@ struct Scale {
     int nSize;        // the window's width and height
     int nInset;       // how far inside the screen the centre is kept: 16 scaled
     int nCappedRadius;
+    int nSwatch;      // the settings dialog's colour swatches: 16 scaled
 };
 const Scale kScales[] = {
-    { 96, 110, 221, 16, 512 },
-    { 120, 138, 277, 20, 409 },
-    { 144, 165, 331, 24, 341 },
-    { 192, 220, 441, 32, 256 },
+    { 96, 110, 221, 16, 512, 16 },
+    { 120, 138, 277, 20, 409, 20 },
+    { 144, 165, 331, 24, 341, 24 },
+    { 192, 220, 441, 32, 256, 32 },
 };
 
 int ExpectedDpi()
@@ -311,4 +313,38 @@ TEST_F(Scaled, StartsInsideTheScreenByTheScaledInsetAndWithTheCappedRadius)
     EXPECT_LE(rcCapped.right - rcCapped.left, 1025);
     CloseWithEsc();
     EXPECT_EQ(std::to_string(m_pScale->nCappedRadius), Ini("TESSMAR_RADIUS"));
+}
+
+// The dialog grows with its template's font; the pictures the program makes for it grow alike:
+// each colour swatch shows as a square of its colour, 16 pixels at 96 DPI.
+TEST_F(Scaled, SettingsDialogSwatchesHaveTheScaledSize)
+{
+    HWND hwnd = Start(kCentreIni);
+    ASSERT_NE(nullptr, hwnd);
+    PostMessageW(hwnd, WM_COMMAND, 32771, 0);  // ID_SETTINGS
+    HWND hDlg = NULL;
+    ASSERT_TRUE(WaitUntil([&hDlg] {
+        hDlg = FindWindowW(L"#32770", L"設定 - Tessmar");
+        return hDlg != NULL && IsWindowVisible(hDlg);
+    }));
+    // Background, scale and value swatches, in the default colours.
+    const struct { int nId; COLORREF cr; } swatches[] = { { 1052, kKey }, { 1054, kScale }, { 1056, kValue } };
+    for (const auto& swatch : swatches) {
+        RECT rc = {};
+        GetWindowRect(GetDlgItem(hDlg, swatch.nId), &rc);
+        const int nReach = std::max(rc.right - rc.left, rc.bottom - rc.top) / 2 + 1;
+        int nPixels = 0;
+        WaitUntil([&] {
+            const CScreenShot shot({ (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2 }, nReach);
+            nPixels = 0;
+            for (int y = rc.top; y < rc.bottom; y++)
+                for (int x = rc.left; x < rc.right; x++)
+                    nPixels += shot.At(x, y) == swatch.cr;
+            return nPixels == m_pScale->nSwatch * m_pScale->nSwatch;
+        }, 2000);
+        EXPECT_EQ(m_pScale->nSwatch * m_pScale->nSwatch, nPixels) << "swatch " << swatch.nId;
+    }
+    PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(WaitUntil([hDlg] { return !IsWindow(hDlg); }));
+    CloseWithEsc();
 }
