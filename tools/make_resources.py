@@ -200,9 +200,8 @@ def double_arrow(angle):
     return black
 
 
-# File formats: an .ico holds 32-bit images (16 colours for the scaled small icons) with an
-# AND mask; a .cur holds monochrome (colour 0 black, 1 white), 16- and 256-colour images, whose
-# AND mask marks the clear pixels.
+# File formats: an .ico holds 32-bit images with an AND mask; a .cur holds monochrome (colour 0
+# black, 1 white), 16- and 256-colour images, whose AND mask marks the clear pixels.
 
 def bit_rows(rows, bit):
     """1-bit rows, bottom row first, each padded to 32 bits."""
@@ -247,16 +246,6 @@ def icon_image(pixels):
     return dib_header(len(pixels), 32, len(colour) + len(mask)) + colour + mask
 
 
-ICON_COLOURS = [BLACK[:3], GREEN[:3], DARK_GREEN[:3]]
-
-
-def icon_image_16_colours(pixels):
-    """A picture of black, green, dark green and clear at 4 bits a pixel."""
-    colour = index_rows(pixels, 4, lambda p: 0 if p[3] == 0 else ICON_COLOURS.index(p[:3]))
-    mask = bit_rows(pixels, lambda p: p[3] == 0)
-    return dib_header(len(pixels), 4, len(colour) + len(mask)) + palette(ICON_COLOURS, 4) + colour + mask
-
-
 def cursor_image(pixels, bits=1):
     colours = [(0, 0, 0), (255, 255, 255)]
     if bits == 1:
@@ -285,9 +274,10 @@ def ico(*pictures):
 
 
 def small_ico(picture_at):
-    """The 16-pixel picture, then the same drawing at the scaled displays' small icon sizes."""
-    scaled = [(size, 16, 1, 4, icon_image_16_colours(picture_at(size))) for size in SCALED_ICON_SIZES]
-    return directory(1, [(ICON_SIZE, 0, 1, 32, icon_image(picture_at(ICON_SIZE)))] + scaled)
+    """The 16-pixel picture, then the same drawing at the scaled displays' small icon sizes.
+
+    32-bit like the first: Wine's tray bar draws the lower rows of a 16-colour icon black."""
+    return ico(*(picture_at(size) for size in (ICON_SIZE,) + SCALED_ICON_SIZES))
 
 
 def cur(black):

@@ -17,6 +17,7 @@
 #include "tests/e2e/Driver.h"
 #include "tests/e2e/Input.h"
 #include "tests/support/Files.h"
+#include "tests/support/ShellScreen.h"
 
 namespace {
 
@@ -37,12 +38,13 @@ struct Scale {
     int nInset;       // how far inside the screen the centre is kept: 16 scaled
     int nCappedRadius;
     int nSwatch;      // the settings dialog's colour swatches: 16 scaled
+    int nSmallIcon;   // the system's small icon size, which the tray shows
 };
 const Scale kScales[] = {
-    { 96, 110, 221, 16, 512, 16 },
-    { 120, 138, 277, 20, 409, 20 },
-    { 144, 165, 331, 24, 341, 24 },
-    { 192, 220, 441, 32, 256, 32 },
+    { 96, 110, 221, 16, 512, 16, 16 },
+    { 120, 138, 277, 20, 409, 20, 20 },
+    { 144, 165, 331, 24, 341, 24, 24 },
+    { 192, 220, 441, 32, 256, 32, 32 },
 };
 
 int ExpectedDpi()
@@ -346,5 +348,17 @@ TEST_F(Scaled, SettingsDialogSwatchesHaveTheScaledSize)
     }
     PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(WaitUntil([hDlg] { return !IsWindow(hDlg); }));
+    CloseWithEsc();
+}
+
+// The tray shows the icon drawn at its own small icon size, not the 16-pixel one enlarged.
+TEST_F(Scaled, TrayShowsTheIconDrawnAtTheSmallIconSize)
+{
+    ASSERT_EQ(m_pScale->nSmallIcon, GetSystemMetrics(SM_CXSMICON));
+    HWND hwnd = Start(kCentreIni);
+    ASSERT_NE(nullptr, hwnd);
+    const IconPicture pic = GeneratedIcon(TrayIconFile(false, 0), m_pScale->nSmallIcon);
+    ASSERT_EQ(m_pScale->nSmallIcon, pic.cx);
+    EXPECT_TRUE(WaitUntil([&pic] { return FindInTray(pic); }));
     CloseWithEsc();
 }
