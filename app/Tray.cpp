@@ -39,8 +39,10 @@ BOOL ModifyTrayIcon(HWND hwnd, int nIconIndex, int nState)
     wchar_t szTip[128];
     if (LoadStringW(g_hInst, rec.uTipId, szTip, ARRAYSIZE(szTip)) <= 0)
         szTip[0] = L'\0';
+    // The shell shows small icons at the system's DPI.
+    const int nSize = GetSystemMetrics(SM_CXSMICON);
     HICON hIcon = static_cast<HICON>(LoadImageW(g_hInst, MAKEINTRESOURCEW(rec.wIconIds[nIconIndex]),
-                                                IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+                                                IMAGE_ICON, nSize, nSize, LR_DEFAULTCOLOR));
     return NotifyTray(hwnd, hIcon, NIM_MODIFY, rec.uID, szTip);
 }
 

@@ -1,5 +1,6 @@
 #include "app/WindowSetup.h"
 
+#include "gauge/Dpi.h"
 #include "gauge/Setup.h"
 #include "gauge/TrayIcons.h"
 #include "gauge/View.h"
@@ -7,8 +8,8 @@
 
 void SetUpWindow(HWND hwnd)
 {
-    LoadCursors(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hwnd, GWLP_HINSTANCE)));
-    CreateFonts();
+    // The DPI of the monitor the centre is on, so that the window is drawn for the place it goes.
+    SetGaugeDpi(hwnd, DpiAtPoint(g_view.m_ptOrigin));
     if (g_view.m_nRadius < MinRadiusOf(g_view.m_nShapeKind))
         g_view.m_nRadius = MinRadiusOf(g_view.m_nShapeKind);
     UpdateRayLength();

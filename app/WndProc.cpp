@@ -140,6 +140,9 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         if (OnSetCursor(hwnd, lParam))
             return 0;
         break;
+    case WM_DPICHANGED:
+        ChangeDpi(hwnd, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_GETMINMAXINFO:
         OnGetMinMaxInfo(hwnd, reinterpret_cast<MINMAXINFO*>(lParam));
         return 0;

@@ -1,5 +1,6 @@
 #include "dialogs/DlgBase.h"
 
+#include "gauge/Dpi.h"
 #include "gauge/TrayIcons.h"
 #include "gauge/View.h"
 
@@ -16,8 +17,9 @@ CDlgBase::~CDlgBase()
 void CDlgBase::SetSmallIcon(HWND hDlg)
 {
     const WORD wId = g_trayIcons[0].wIconIds[g_view.m_nIconIndex];
+    const int nSize = MetricForDpi(SM_CXSMICON, WindowDpi(hDlg));
     HICON hIcon = static_cast<HICON>(
-        LoadImageW(g_hInst, MAKEINTRESOURCEW(wId), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+        LoadImageW(g_hInst, MAKEINTRESOURCEW(wId), IMAGE_ICON, nSize, nSize, LR_DEFAULTCOLOR));
     SendMessageW(hDlg, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
     if (m_hIcon != NULL)
         DestroyIcon(m_hIcon);

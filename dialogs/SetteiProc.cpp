@@ -8,6 +8,7 @@
 #include "dialogs/ColorDialog.h"
 #include "dialogs/SetteiPaint.h"
 #include "dialogs/SetteiRules.h"
+#include "gauge/Dpi.h"
 #include "res/resource.h"
 
 namespace {
@@ -67,11 +68,18 @@ void ShowAlphaPercent(HWND hDlg, int nAlpha)
     SetDlgItemTextW(hDlg, IDC_ALPHA_LABEL, szPercent);
 }
 
+// The buttons' pictures and the swatches: 16 pixels at 96 DPI, scaled with the dialog.
+int PictureSize(HWND hDlg)
+{
+    return ToPixels(16, WindowDpi(hDlg));
+}
+
 void SetShapeIcons(HWND hDlg, CSetteiDlg& d)
 {
     const HINSTANCE hinst = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hDlg, GWLP_HINSTANCE));
-    auto load = [hinst](int nId) {
-        return static_cast<HICON>(LoadImageW(hinst, MAKEINTRESOURCEW(nId), IMAGE_ICON, 16, 16, 0));
+    const int nSize = PictureSize(hDlg);
+    auto load = [hinst, nSize](int nId) {
+        return static_cast<HICON>(LoadImageW(hinst, MAKEINTRESOURCEW(nId), IMAGE_ICON, nSize, nSize, 0));
     };
     d.m_hIconHalf = load(IDI_SHAPE_HALF);
     d.m_hIconQuarter = load(IDI_SHAPE_QUARTER);
@@ -91,10 +99,11 @@ void SetUpAlpha(HWND hDlg, const CSetteiDlg& d)
 
 void CreateSwatchBitmaps(HWND hDlg, CSetteiDlg& d)
 {
+    const int nSize = PictureSize(hDlg);
     const HDC hdc = GetDC(hDlg);
     for (HBITMAP* phbm : { &d.m_hbmBackground, &d.m_hbmValue, &d.m_hbmScale, &d.m_hbmTurnMark,
                            &d.m_hbmSizeMark })
-        *phbm = CreateCompatibleBitmap(hdc, 16, 16);
+        *phbm = CreateCompatibleBitmap(hdc, nSize, nSize);
     ReleaseDC(hDlg, hdc);
 }
 

@@ -63,19 +63,19 @@ int DisplayAngleInt(int a)
     return a;
 }
 
-PointF PointAtF(int d, double o, double phi)
+PointF PointAtF(double d, double o, double phi)
 {
     const double c = std::cos(phi);
     const double s = std::sin(phi);
     return { d * c - o * s, d * s + o * c };
 }
 
-static POINT RoundedPoint(int d, double o, bool bFlip, double phi, double dRound)
+static POINT RoundedPoint(double d, double o, bool bFlip, double phi, double dRound)
 {
     const PointF p = PointAtF(d, bFlip ? -o : o, phi);
     return { (LONG)std::floor(p.x + dRound), (LONG)std::floor(p.y + dRound) };
 }
 
 POINT PointAt(int d, int o, bool bFlip, double phi) { return RoundedPoint(d, o, bFlip, phi, kRoundNear); }
-POINT PointAtD(int d, double o, bool bFlip, double phi) { return RoundedPoint(d, o, bFlip, phi, kRoundNear); }
-POINT PointAtUp(int d, int o, bool bFlip, double phi) { return RoundedPoint(d, o, bFlip, phi, kRoundUp); }
+POINT PointAtD(double d, double o, bool bFlip, double phi) { return RoundedPoint(d, o, bFlip, phi, kRoundNear); }
+POINT PointAtUp(double d, double o, bool bFlip, double phi) { return RoundedPoint(d, o, bFlip, phi, kRoundUp); }

@@ -15,9 +15,10 @@ double DisplayAngle(double x);
 int DisplayAngleInt(int a);
 
 // A point at distance d along phi with side offset o (toward phi + 90; negated by bFlip).
+// The D and Up forms take lengths already scaled to pixels.
 POINT PointAt(int d, int o, bool bFlip, double phi);
-POINT PointAtD(int d, double o, bool bFlip, double phi);
-POINT PointAtUp(int d, int o, bool bFlip, double phi);
+POINT PointAtD(double d, double o, bool bFlip, double phi);
+POINT PointAtUp(double d, double o, bool bFlip, double phi);
 
 struct PointF { double x; double y; };
-PointF PointAtF(int d, double o, double phi);
+PointF PointAtF(double d, double o, double phi);

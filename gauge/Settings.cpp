@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gauge/Angles.h"
+#include "gauge/Dpi.h"
 #include "gauge/ModulePath.h"
 #include "gauge/View.h"
 
@@ -127,7 +128,9 @@ void ExchangeGaugeKeys(const CProfileExchange& ini)
     ini.Int(L"GENTEN_PT_X", v.m_ptOrigin.x, 128, AsIs());
     ini.Int(L"GENTEN_PT_Y", v.m_ptOrigin.y, 128, AsIs());
     ExchangeBaseAngle(ini);
-    const int nHalfScreen = std::min(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)) / 2;
+    // Half the primary screen as it shows, in the 96-DPI units the radius is kept in.
+    const int nHalfScreenPixels = std::min(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)) / 2;
+    const int nHalfScreen = (int)std::floor(ToUnits(nHalfScreenPixels, SystemDpi()));
     ini.Int(L"TESSMAR_RADIUS", v.m_nRadius, 110, [=](UINT u) { return std::min((int)u, nHalfScreen); });
     ini.Flag(L"REVERSE_F", v.m_bReverse, false);
     ini.Int(L"YOHAKU_HABA", v.m_nMargin, 0, OneOf({ 0, 4 }, 0));

@@ -1,5 +1,8 @@
 #include "gauge/Setup.h"
 
+#include <initializer_list>
+
+#include "gauge/Dpi.h"
 #include "gauge/View.h"
 #include "res/resource.h"
 
@@ -12,32 +15,47 @@ static PFN_SetLayeredWindowAttributes FindSetLayered(HMODULE hmodUser)
         reinterpret_cast<void*>(GetProcAddress(hmodUser, "SetLayeredWindowAttributes")));
 }
 
-void LoadCursors(HINSTANCE hinst)
+// At the size the system gives cursors at the gauge's DPI; the resource holds several sizes.
+// At the system's own size the module's shared cursors serve, as LoadCursorW gives them; any
+// other size is loaded for the gauge, which owns it.
+static void LoadCursors(HINSTANCE hinst)
 {
     static const WORD kSizeIds[8] = { IDC_SIZE_0, IDC_SIZE_22, IDC_SIZE_45, IDC_SIZE_67,
                                       IDC_SIZE_90, IDC_SIZE_112, IDC_SIZE_135, IDC_SIZE_157 };
-    auto load = [hinst](WORD wId) {
-        HCURSOR hcur = LoadCursorW(hinst, MAKEINTRESOURCEW(wId));
+    const int nSize = MetricForDpi(SM_CXCURSOR, g_view.m_nDpi);
+    const bool bShared = nSize == GetSystemMetrics(SM_CXCURSOR);
+    auto load = [hinst, nSize, bShared](WORD wId) {
+        HCURSOR hcur = bShared ? LoadCursorW(hinst, MAKEINTRESOURCEW(wId))
+                               : static_cast<HCURSOR>(LoadImageW(hinst, MAKEINTRESOURCEW(wId), IMAGE_CURSOR,
+                                                                 nSize, nSize, LR_DEFAULTCOLOR));
         return hcur != NULL ? hcur : LoadCursorW(NULL, IDC_ARROW);
     };
+    DestroyGaugeCursors(g_view);
+    g_view.m_bCursorsOwned = !bShared;
     g_view.m_hcurTurn = load(IDC_TURN);
     g_view.m_hcurTurnPressed = load(IDC_TURN_PRESSED);
     for (int i = 0; i < 8; i++)
         g_view.m_hcurSize[i] = load(kSizeIds[i]);
 }
 
-void CreateFonts()
+// The drawing rules' heights, 12 and 14, at the gauge's DPI.
+static void CreateFonts()
 {
+    CTessmarView& v = g_view;
+    for (HFONT* phfont : { &v.m_hfontNumber, &v.m_hfontValue }) {
+        if (*phfont != NULL)
+            DeleteObject(*phfont);
+    }
     LOGFONTW lf = {};
-    lf.lfHeight = -12;
+    lf.lfHeight = -Px(12);
     lf.lfWeight = FW_NORMAL;
     lf.lfCharSet = SHIFTJIS_CHARSET;
     lf.lfOutPrecision = OUT_TT_ONLY_PRECIS;
     lstrcpynW(lf.lfFaceName, L"ＭＳ Ｐゴシック", LF_FACESIZE);
-    g_view.m_hfontNumber = CreateFontIndirectW(&lf);
-    lf.lfHeight = -14;
-    g_view.m_lfValue = lf;
-    g_view.m_hfontValue = CreateFontIndirectW(&g_view.m_lfValue);
+    v.m_hfontNumber = CreateFontIndirectW(&lf);
+    lf.lfHeight = -Px(14);
+    v.m_lfValue = lf;
+    v.m_hfontValue = CreateFontIndirectW(&v.m_lfValue);
 }
 
 bool HasLayeredAttributes()
@@ -48,6 +66,13 @@ bool HasLayeredAttributes()
     const bool bFound = FindSetLayered(hmodUser) != NULL;
     FreeLibrary(hmodUser);
     return bFound;
+}
+
+void SetGaugeDpi(HWND hwnd, int nDpi)
+{
+    g_view.m_nDpi = nDpi;
+    LoadCursors(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hwnd, GWLP_HINSTANCE)));
+    CreateFonts();
 }
 
 int MinRadiusOf(int nShapeKind)
@@ -139,7 +164,7 @@ void ClampPointIntoRect(POINT& pt, const RECT& rc)
 void ClampOriginToScreen()
 {
     RECT rc = OriginBounds(g_view.m_ptOrigin, g_view.m_bTopmost);
-    InflateRect(&rc, -16, -16);
+    InflateRect(&rc, -Px(16), -Px(16));
     ClampPointIntoRect(g_view.m_ptOrigin, rc);
 }
 

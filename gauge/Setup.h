@@ -3,9 +3,8 @@
 
 #include <windows.h>
 
-// The drag cursors from the program module, the fonts of the numbers and the plate.
-void LoadCursors(HINSTANCE hinst);
-void CreateFonts();
+// The gauge's DPI, with the cursors and fonts for it; the frame is not rebuilt.
+void SetGaugeDpi(HWND hwnd, int nDpi);
 // Whether the system offers SetLayeredWindowAttributes.
 bool HasLayeredAttributes();
 
@@ -13,7 +12,8 @@ int MinRadiusOf(int nShapeKind);
 void UpdateRayLength();
 void ChooseKeyColours();
 
-// Keeps m_ptOrigin 16 pixels inside the monitor (topmost) or work area nearest to it.
+// Keeps m_ptOrigin 16 pixels (scaled to the gauge's DPI) inside the monitor (topmost) or work
+// area nearest to it.
 void ClampOriginToScreen();
 RECT OriginBounds(POINT ptOrigin, bool bTopmost);
 void ClampPointIntoRect(POINT& pt, const RECT& rc);

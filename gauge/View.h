@@ -31,9 +31,10 @@ public:
     int m_nLayeredAlpha;
     HBITMAP m_hbmFrame;
     int m_nIconIndex;
-    HCURSOR m_hcurTurn;
+    HCURSOR m_hcurTurn;          // cursors at m_nDpi's size
     HCURSOR m_hcurTurnPressed;
     HCURSOR m_hcurSize[8];
+    bool m_bCursorsOwned;        // loaded at a size of their own, not the module's shared ones
     int m_nDragMode;             // 0 none, 1 rotate, 2 resize, 3 move
     double m_dDragAnchor;
     HRGN m_hrgnTurnHandle;
@@ -55,6 +56,11 @@ public:
     COLORREF m_crKey;
     COLORREF m_crLabel;
     POINT m_ptDragOffset;
+    int m_nDpi;                  // the frame is drawn at this DPI; the geometry is in 96-DPI units
 };
 
 extern CTessmarView g_view;
+
+// Destroys the cursors the gauge owns (never a shared one, nor the system arrow that stands in
+// for a missing one) and clears them all.
+void DestroyGaugeCursors(CTessmarView& v);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gauge/Angles.h"
+#include "gauge/Dpi.h"
 #include "gauge/Setup.h"
 #include "gauge/View.h"
 #include "interact/HitTest.h"
@@ -49,10 +50,11 @@ static POINT FromCentre(POINT pt)
     return { pt.x - g_view.m_ptOriginClient.x, pt.y - g_view.m_ptOriginClient.y };
 }
 
+// In 96-DPI units, as the radius is kept: the physical distance turned back by the scale.
 static double CentreDistance(POINT d)
 {
     const double h = std::hypot((double)d.x, (double)d.y);
-    return std::isfinite(h) ? h : 0.0;
+    return std::isfinite(h) ? ToUnits(h, g_view.m_nDpi) : 0.0;
 }
 
 // The centre stays where the screen shows it while the frame is rebuilt around it.

@@ -16,7 +16,8 @@ double AngleStepOf(int nMeasureKind, double dOtherwise);
 // The angle brought into [0, 360) and rounded to the nearest step; 358 becomes 360.
 double SnapAngle(double dAngle, int nMeasureKind);
 
-// Radius for a cursor at dDistance from the centre, never below the shape's minimum.
+// Radius for a cursor at dDistance from the centre (both in 96-DPI units), never below the
+// shape's minimum.
 int ResizeRadius(double dDistance, double dAnchor, int nShapeKind);
 // Which side of the base line (and, for a quarter, which quadrant) the scale turns to.
 struct ResizeSide {

@@ -1,5 +1,6 @@
 #include "interact/Layout.h"
 
+#include "gauge/Dpi.h"
 #include "gauge/Setup.h"
 #include "gauge/View.h"
 #include "render/Frame.h"
@@ -30,6 +31,20 @@ void SetBaseAngle(HWND hwnd, double dAngle)
     AnchorOrigin(hwnd);
     g_view.m_dBaseAngle = dAngle;
     RefreshLayout(hwnd);
+}
+
+void ChangeDpi(HWND hwnd, int nDpi, const RECT& rcSuggested)
+{
+    CTessmarView& v = g_view;
+    if (nDpi == v.m_nDpi || nDpi <= 0)
+        return;
+    // A move drag keeps the same point of the gauge under the cursor.
+    v.m_ptDragOffset = { MulDiv(v.m_ptDragOffset.x, nDpi, v.m_nDpi), MulDiv(v.m_ptDragOffset.y, nDpi, v.m_nDpi) };
+    SetGaugeDpi(hwnd, nDpi);
+    const int r = Px(v.m_nRadius);
+    v.m_ptOrigin = { rcSuggested.left + r, rcSuggested.top + r };
+    RebuildFrame(hwnd);
+    InvalidateRect(hwnd, NULL, FALSE);
 }
 
 void PrepareShow(HWND hwnd)

@@ -8,6 +8,10 @@ void RefreshLayout(HWND hwnd);
 void ToggleReverse(HWND hwnd);
 void SetBaseAngle(HWND hwnd, double dAngle);
 
+// WM_DPICHANGED: the gauge is drawn anew at nDpi where the system suggests, its centre at the
+// same place of the suggested rectangle; the radius keeps its 96-DPI units.
+void ChangeDpi(HWND hwnd, int nDpi, const RECT& rcSuggested);
+
 // Brings a gauge that was hidden back inside the screen.
 void PrepareShow(HWND hwnd);
 // Records the topmost state and where the centre is now, for the settings file.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gauge/Angles.h"
+#include "gauge/Dpi.h"
 #include "gauge/Setup.h"
 #include "gauge/View.h"
 #include "render/GdiScoped.h"
@@ -35,24 +36,25 @@ int OutlineMargin()
 std::array<POINT, 4> OutlineCorners()
 {
     const CTessmarView& v = g_view;
-    const int r = v.m_nRadius;
-    const int l = v.m_nRayLength;
-    const int m = OutlineMargin();
+    const double r = PxD(v.m_nRadius);
+    const double r4 = PxD(v.m_nRadius + 4);
+    const double l = PxD(v.m_nRayLength);
+    const double m = PxD(OutlineMargin());
     const bool bFlip = v.m_bReverse;
     if (v.m_nShapeKind == 90) {
         const int t = v.m_bReverse ? -v.m_nAway : v.m_nAway;
         const double phi = DegreesToRadians(v.m_dBaseAngle + t);
-        return { PointAtUp(l, -m, bFlip, phi), PointAtUp(r + 4, r + 4, bFlip, phi),
+        return { PointAtUp(l, -m, bFlip, phi), PointAtUp(r4, r4, bFlip, phi),
                  PointAtUp(-m, l, bFlip, phi), PointAtUp(-m, -m, bFlip, phi) };
     }
     const double phi = DegreesToRadians(v.m_dBaseAngle);
-    return { PointAtUp(l, -m, bFlip, phi), PointAtUp(r, r + 4, bFlip, phi),
-             PointAtUp(-r, r + 4, bFlip, phi), PointAtUp(-l, -m, bFlip, phi) };
+    return { PointAtUp(l, -m, bFlip, phi), PointAtUp(r, r4, bFlip, phi),
+             PointAtUp(-r, r4, bFlip, phi), PointAtUp(-l, -m, bFlip, phi) };
 }
 
 HRGN BuildOutline()
 {
-    const int r = g_view.m_nRadius;
+    const int r = Px(g_view.m_nRadius);
     CGdiObj<HRGN> rgnDisc(CreateEllipticRgn(-r, -r, r + 2, r + 2));
     if (rgnDisc == NULL || g_view.m_nShapeKind == 360)
         return rgnDisc.Detach();
@@ -110,11 +112,12 @@ static bool DrawFrame(HWND hwnd, const RECT& rcBox)
 static void ComposeFrame(HWND hwnd)
 {
     CTessmarView& v = g_view;
+    const int nDpi = v.m_nDpi;
     CGdiObj<HRGN> rgnOutline(BuildOutline());
     RECT rcBox;
     if (rgnOutline == NULL || GetRgnBox(rgnOutline, &rcBox) == ERROR)
         return;
-    const int r = v.m_nRadius;
+    const int r = Px(v.m_nRadius);
     v.m_ptOriginClient = { r, r };
     OffsetRect(&rcBox, r, r);
     OffsetRgn(rgnOutline, r, r);
@@ -122,6 +125,10 @@ static void ComposeFrame(HWND hwnd)
         return;
 
     MoveWindow(hwnd, v.m_ptOrigin.x - r, v.m_ptOrigin.y - r, rcBox.right, rcBox.bottom, TRUE);
+    // Moved onto a monitor of another DPI: the rebuild at that DPI, made inside the move, has
+    // placed and shaped the window already.
+    if (v.m_nDpi != nDpi)
+        return;
     // The window owns the region from here on; m_hrgnWindow only records it.
     v.m_hrgnWindow = rgnOutline.Detach();
     SetWindowRgn(hwnd, v.m_hrgnWindow, TRUE);
@@ -134,7 +141,7 @@ void RebuildFrame(HWND hwnd)
     } catch (int) {
         CTessmarView& v = g_view;
         const int s = std::min(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-        if (v.m_nRadius > s / 2) {
+        if (Px(v.m_nRadius) > s / 2) {
             v.m_nRadius /= 2;
             AnchorOrigin(hwnd);
             ClampOriginToScreen();

@@ -1,6 +1,7 @@
 #include "render/Handles.h"
 
 #include "gauge/Angles.h"
+#include "gauge/Dpi.h"
 #include "gauge/View.h"
 #include "render/GdiScoped.h"
 
@@ -23,25 +24,27 @@ POINT TurnHandleCentre()
     const CTessmarView& v = g_view;
     const int nTurn = v.m_bReverse ? -2 * v.m_nAway : 2 * v.m_nAway;
     const int nSide = v.m_nAway == 90 ? -9 : 9;
-    return PointAt(v.m_nRadius - 14, nSide, v.m_bReverse, DegreesToRadians(v.m_dBaseAngle + nTurn));
+    return PointAtD(PxD(v.m_nRadius - 14), PxD(nSide), v.m_bReverse, DegreesToRadians(v.m_dBaseAngle + nTurn));
 }
 
 std::array<POINT, 4> SizeHandleCorners()
 {
     const CTessmarView& v = g_view;
     const double theta = DegreesToRadians(v.m_dBaseAngle + (v.m_bReverse ? -v.m_nShapeKind : v.m_nShapeKind));
-    const int nNear = v.m_nAway == 90 ? 2 : -2;
-    const int nFar = v.m_nAway == 90 ? 16 : -16;
-    const int r = v.m_nRadius;
+    const double dNear = PxD(v.m_nAway == 90 ? 2 : -2);
+    const double dFar = PxD(v.m_nAway == 90 ? 16 : -16);
+    const double dInner = PxD(v.m_nRadius - 20);
+    const double dOuter = PxD(v.m_nRadius - 6);
     const bool bFlip = v.m_bReverse;
-    return { PointAt(r - 20, nNear, bFlip, theta), PointAt(r - 20, nFar, bFlip, theta),
-             PointAt(r - 6, nFar, bFlip, theta), PointAt(r - 6, nNear, bFlip, theta) };
+    return { PointAtD(dInner, dNear, bFlip, theta), PointAtD(dInner, dFar, bFlip, theta),
+             PointAtD(dOuter, dFar, bFlip, theta), PointAtD(dOuter, dNear, bFlip, theta) };
 }
 
 void DrawTurnHandle(HDC hdc)
 {
     const POINT c = TurnHandleCentre();
-    const RECT rc = { c.x - kTurnMarkRadius, c.y - kTurnMarkRadius, c.x + kTurnMarkRadius, c.y + kTurnMarkRadius };
+    const int r = Px(kTurnMarkRadius);
+    const RECT rc = { c.x - r, c.y - r, c.x + r, c.y + r };
     ReplaceRegion(g_view.m_hrgnTurnHandle, CreateEllipticRgn(rc.left, rc.top, rc.right, rc.bottom));
 
     CGdiObj<HBRUSH> brFill(CreateSolidBrush(g_view.m_crTurnFill));

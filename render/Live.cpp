@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "gauge/Dpi.h"
 #include "gauge/Value.h"
 #include "gauge/View.h"
 #include "render/GdiScoped.h"
@@ -50,8 +51,8 @@ static bool PlainLines()
 static void DrawMarkPlain(HDC hdc, double phi)
 {
     const CTessmarView& v = g_view;
-    const POINT ptInner = PointAt(v.m_nRadius - 10, 0, false, phi);
-    const POINT ptOuter = PointAt(v.m_nRadius, 0, false, phi);
+    const POINT ptInner = PointAtD(PxD(v.m_nRadius - 10), 0.0, false, phi);
+    const POINT ptOuter = PointAtD(PxD(v.m_nRadius), 0.0, false, phi);
     CGdiObj<HPEN> pen(CreatePen(PS_SOLID, 1, v.m_crValue));
     if (pen == NULL)
         return;
@@ -71,7 +72,8 @@ static void DrawMarks(HDC hdc)
         if (PlainLines())
             DrawMarkPlain(hdc, phi);
         else
-            DrawLineSmooth(hdc, v.m_crValue, PointAtF(v.m_nRadius - 10, 0.0, phi), PointAtF(v.m_nRadius, 0.0, phi));
+            DrawLineSmooth(hdc, v.m_crValue, PointAtF(PxD(v.m_nRadius - 10), 0.0, phi),
+                           PointAtF(PxD(v.m_nRadius), 0.0, phi));
     }
 }
 

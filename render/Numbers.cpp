@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gauge/Angles.h"
+#include "gauge/Dpi.h"
 #include "gauge/View.h"
 #include "render/GdiScoped.h"
 
@@ -86,10 +87,10 @@ std::vector<NumberPlace> GradientNumbers(int nLabelStep, int n, double h)
 
 double NumberHalfHeight(HDC hdc)
 {
-    SIZE size = { 0, kFallbackTextHeight };
+    SIZE size = { 0, Px(kFallbackTextHeight) };
     CSelection selFont(hdc, g_view.m_hfontNumber);
     if (!selFont.Ok() || !GetTextExtentPoint32W(hdc, L"188", 3, &size))
-        size.cy = kFallbackTextHeight;
+        size.cy = Px(kFallbackTextHeight);
     return size.cy * 0.5;
 }
 
@@ -114,7 +115,7 @@ NumberPlace PlaceNumber(double x, int nValue, int nNumberRadius, double dHalfHei
     const CTessmarView& v = g_view;
     const double dScreen = (v.m_bReverse ? -x : x) + v.m_dBaseAngle;
     NumberPlace place;
-    place.pt = PointAtD(nNumberRadius, dHalfHeight, false, DegreesToRadians(dScreen));
+    place.pt = PointAtD(PxD(nNumberRadius), dHalfHeight, false, DegreesToRadians(dScreen));
     place.nDirection = WholeDirection(dScreen);
     // Text on the right half runs outward along its radius, on the left half inward.
     const bool bRightHalf = (place.nDirection + 90) % 360 < 180;

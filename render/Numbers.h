@@ -14,7 +14,8 @@ struct NumberPlace {
     int nValue;
 };
 
-// The number at scale offset x, dHalfHeight to the clockwise side of its radius.
+// The number at scale offset x, dHalfHeight (pixels: half the scaled font's text) to the
+// clockwise side of its radius.
 NumberPlace PlaceNumber(double x, int nValue, int nNumberRadius, double dHalfHeight);
 // Every number of the current unit and shape, in writing order.
 std::vector<NumberPlace> ScaleNumberPlaces(int nLabelStep, int nNumberRadius, double dHalfHeight);

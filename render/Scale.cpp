@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "gauge/Angles.h"
+#include "gauge/Dpi.h"
 #include "gauge/View.h"
 #include "render/GdiScoped.h"
 #include "render/ScaleLayout.h"
@@ -12,21 +13,24 @@ namespace {
 // Every arc radial is turned back by this much, and no ray.
 const double kArcTurn = 0.035;
 
+// r in 96-DPI units; the disc takes in the pixel at its scaled radius.
 void FillKeyDisc(HDC hdc, int r)
 {
     CGdiObj<HBRUSH> brKey(CreateSolidBrush(g_view.m_crKey));
     CGdiObj<HPEN> penKey(CreatePen(PS_SOLID, 1, g_view.m_crKey));
     CSelection selBrush(hdc, brKey);
     CSelection selPen(hdc, penKey);
-    Ellipse(hdc, -r, -r, r + 1, r + 1);
+    const int p = Px(r);
+    Ellipse(hdc, -p, -p, p + 1, p + 1);
 }
 
-// Each line runs out to the ray length, past every edge of the window.
+// Each line runs out to the ray length, past every edge of the window. The end is scaled
+// before it is rounded, so every line stays one pixel wide on its own direction.
 void DrawRays(HDC hdc, const std::vector<ScaleRay>& rays)
 {
     const int l = g_view.m_nRayLength;
     for (const ScaleRay& ray : rays) {
-        const POINT pt = PointAtD(ray.nAlong * l, (double)(l * ray.nRise) / 100.0, false, ray.dPhi);
+        const POINT pt = PointAtD(PxD(ray.nAlong * l), PxD((double)(l * ray.nRise) / 100.0), false, ray.dPhi);
         MoveToEx(hdc, 0, 0, NULL);
         LineTo(hdc, pt.x, pt.y);
     }
@@ -34,16 +38,16 @@ void DrawRays(HDC hdc, const std::vector<ScaleRay>& rays)
 
 POINT ArcRadial(double dDegrees)
 {
-    return PointAt(g_view.m_nRayLength, 0, false, DegreesToRadians(dDegrees) - kArcTurn);
+    return PointAtD(PxD(g_view.m_nRayLength), 0.0, false, DegreesToRadians(dDegrees) - kArcTurn);
 }
 
 void DrawRangeArcs(HDC hdc, const std::vector<RangeArc>& arcs)
 {
+    const int c = Px(kCentreRadius);
     for (const RangeArc& arc : arcs) {
         const POINT ptFrom = ArcRadial(arc.dFrom);
         const POINT ptTo = ArcRadial(arc.dTo);
-        Arc(hdc, -kCentreRadius, -kCentreRadius, kCentreRadius + 1, kCentreRadius + 1, ptFrom.x, ptFrom.y,
-            ptTo.x, ptTo.y);
+        Arc(hdc, -c, -c, c + 1, c + 1, ptFrom.x, ptFrom.y, ptTo.x, ptTo.y);
     }
 }
 

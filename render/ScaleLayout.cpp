@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "gauge/Dpi.h"
 #include "gauge/View.h"
 #include "render/GdiScoped.h"
 
@@ -163,14 +164,22 @@ std::vector<ScaleRay> EdgeLines()
     return { Along(0), Along(v.m_nShapeKind) };
 }
 
-// A bar 4 pixels wide through the centre at k degrees from the base line.
+// A bar 4 units wide through the centre at k degrees from the base line.
 HRGN CreateRingBar(int k)
 {
-    const int r = g_view.m_nRadius;
+    const double d = PxD(g_view.m_nRadius + 4);
+    const double o = PxD(2);
     const double phi = DegreesToRadians(k + g_view.m_dBaseAngle);
-    const std::array<POINT, 4> corners = { PointAtUp(r + 4, -2, false, phi), PointAtUp(r + 4, 2, false, phi),
-                                           PointAtUp(-r - 4, 2, false, phi), PointAtUp(-r - 4, -2, false, phi) };
+    const std::array<POINT, 4> corners = { PointAtUp(d, -o, false, phi), PointAtUp(d, o, false, phi),
+                                           PointAtUp(-d, o, false, phi), PointAtUp(-d, -o, false, phi) };
     return CreatePolygonRgn(corners.data(), (int)corners.size(), WINDING);
+}
+
+// The disc that takes in the pixel at radius r (96-DPI units, scaled here).
+HRGN CreateDiscRgn(int r)
+{
+    const int p = Px(r);
+    return CreateEllipticRgn(-p, -p, p + 1, p + 1);
 }
 
 bool Usable(int nKind) { return nKind != ERROR && nKind != NULLREGION; }
@@ -184,9 +193,9 @@ double ScaleDirection(double a)
     return DegreesToRadians(v.m_dBaseAngle + (v.m_bReverse ? -dOffset : dOffset));
 }
 
-PointF RayPoint(const ScaleRay& ray, int d)
+PointF RayPoint(const ScaleRay& ray, double d)
 {
-    return PointAtF(ray.nAlong * d, (double)(d * ray.nRise) / 100.0, ray.dPhi);
+    return PointAtF(ray.nAlong * d, d * ray.nRise / 100.0, ray.dPhi);
 }
 
 double RayDirection(const ScaleRay& ray)
@@ -215,9 +224,9 @@ HRGN BuildNumberRing(int nNumberRadius, int nLabelStep)
 {
     if (!NumberRingCleared(nLabelStep))
         return NULL;
-    const int n = nNumberRadius;
-    CGdiObj<HRGN> rgnRing(CreateEllipticRgn(-11 - n, -11 - n, n + 12, n + 12));
-    CGdiObj<HRGN> rgnHole(CreateEllipticRgn(11 - n, 11 - n, n - 10, n - 10));
+    // The annulus from about n - 10.5 to n + 11.5.
+    CGdiObj<HRGN> rgnRing(CreateDiscRgn(nNumberRadius + 11));
+    CGdiObj<HRGN> rgnHole(CreateDiscRgn(nNumberRadius - 11));
     if (rgnRing == NULL || !Usable(CombineRgn(rgnRing, rgnRing, rgnHole, RGN_DIFF)))
         return NULL;
     if (nLabelStep == 180) {

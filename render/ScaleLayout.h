@@ -44,8 +44,8 @@ struct ScaleLayout {
 
 // Screen direction in radians of scale offset a (degrees from the base line).
 double ScaleDirection(double a);
-// The unrounded point of a line at length d.
-PointF RayPoint(const ScaleRay& ray, int d);
+// The unrounded point of a line at length d (pixels).
+PointF RayPoint(const ScaleRay& ray, double d);
 // The direction in radians in which the line runs.
 double RayDirection(const ScaleRay& ray);
 

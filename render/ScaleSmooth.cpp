@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "gauge/Angles.h"
+#include "gauge/Dpi.h"
 #include "gauge/View.h"
 #include "render/GdiScoped.h"
 #include "render/GdipObjects.h"
@@ -24,10 +25,11 @@ struct SmoothPainter {
     // Segments from the class's inner radius to the rim, along each line's own direction.
     void Ticks(const TickClass& ticks) const
     {
-        const int r = g_view.m_nRadius;
+        const double dInner = PxD(ticks.nInnerRadius);
+        const double r = PxD(g_view.m_nRadius);
         for (const ScaleRay& ray : ticks.rays) {
             const double phi = RayDirection(ray);
-            Line(PointAtF(ticks.nInnerRadius, 0.0, phi), PointAtF(r, 0.0, phi));
+            Line(PointAtF(dInner, 0.0, phi), PointAtF(r, 0.0, phi));
         }
     }
 
@@ -35,7 +37,7 @@ struct SmoothPainter {
     void FullLines(const std::vector<ScaleRay>& rays) const
     {
         for (const ScaleRay& ray : rays)
-            Line({ 0.0, 0.0 }, RayPoint(ray, g_view.m_nRadius));
+            Line({ 0.0, 0.0 }, RayPoint(ray, PxD(g_view.m_nRadius)));
     }
 
     void NumberRing(int nNumberRadius, int nLabelStep) const
@@ -53,7 +55,7 @@ struct SmoothPainter {
     // Exactly on the rim of the centre disc, without the plain drawing's turn.
     void Arcs(const std::vector<RangeArc>& arcs) const
     {
-        const int c = kCentreRadius;
+        const int c = Px(kCentreRadius);
         for (const RangeArc& arc : arcs)
             api.DrawArcI(pGraphics, pPen, -c, -c, 2 * c, 2 * c, (float)arc.dTo, (float)arc.dSweep);
     }

@@ -4,22 +4,25 @@
 #include <cwchar>
 
 #include "gauge/Angles.h"
+#include "gauge/Dpi.h"
 #include "gauge/View.h"
 #include "render/GdiScoped.h"
 
 namespace {
 
-// The plate's extent when the probe cannot be measured.
+// The plate's extent (in 96-DPI units) when the probe cannot be measured.
 const SIZE kFallbackText = { 42, 14 };
 
+// The text's extent in pixels, in the value font made at the gauge's DPI.
 SIZE MeasureProbe(HDC hdc)
 {
     wchar_t sz[64];
     FormatProbeText(sz);
-    SIZE size = kFallbackText;
+    const SIZE sizeFallback = { Px(kFallbackText.cx), Px(kFallbackText.cy) };
+    SIZE size = sizeFallback;
     CSelection selFont(hdc, g_view.m_hfontValue);
     if (!selFont.Ok() || !GetTextExtentPoint32W(hdc, sz, (int)wcslen(sz), &size))
-        size = kFallbackText;
+        size = sizeFallback;
     return size;
 }
 
@@ -27,11 +30,11 @@ SIZE MeasureProbe(HDC hdc)
 double AcrossDistance(int cy)
 {
     const int r = g_view.m_nRadius;
-    double d = 30 - cy * 0.5;
+    double d = PxD(30) - cy * 0.5;
     if (r < 80) {
         d = d * (r - 10) / 70;
-        if (d < 10)
-            d = 10;
+        if (d < PxD(10))
+            d = PxD(10);
     }
     return d;
 }
@@ -41,7 +44,7 @@ int AlongCentre(int w)
 {
     if (g_view.m_nShapeKind != 90)
         return 0;
-    return g_view.m_nAway == 90 ? -(w + 6) : w + 6;
+    return g_view.m_nAway == 90 ? -(w + Px(6)) : w + Px(6);
 }
 
 void FillPlate(HDC hdc, const PlateLayout& plate)
@@ -82,6 +85,7 @@ void FormatProbeText(wchar_t (&sz)[64])
     }
 }
 
+// Laid out in pixels: the text's extent as measured, the drawing rule's lengths scaled.
 PlateLayout PlaceValuePlate(SIZE sizeText)
 {
     const CTessmarView& v = g_view;
@@ -89,20 +93,22 @@ PlateLayout PlaceValuePlate(SIZE sizeText)
     const double d = AcrossDistance(cy);
     const int w = sizeText.cx / 2;
     const int c = AlongCentre(w);
+    const int nRim = Px(4);
+    const int nEdge = Px(2);
     PlateLayout plate = {};
     if (v.m_nShapeKind == 360) {
         // The full circle's plate ignores the base angle and always stands upright.
         const int m = (int)d;
         plate.bUpright = true;
-        plate.rcUpright = { c - w - 4, m - 2, c + w + 4, m + cy + 2 };
+        plate.rcUpright = { c - w - nRim, m - nEdge, c + w + nRim, m + cy + nEdge };
         plate.ptText = { c, m };
         plate.nEscapement = 0;
         return plate;
     }
     const double phi = DegreesToRadians(v.m_dBaseAngle);
     auto at = [&](int nAlong, double dAcross) { return PointAtD(nAlong, dAcross, v.m_bReverse, phi); };
-    plate.corners = { at(c - w - 4, d - 2), at(c - w - 4, d + cy + 2), at(c + w + 4, d + cy + 2),
-                      at(c + w + 4, d - 2) };
+    plate.corners = { at(c - w - nRim, d - nEdge), at(c - w - nRim, d + cy + nEdge),
+                      at(c + w + nRim, d + cy + nEdge), at(c + w + nRim, d - nEdge) };
     int a = (int)std::floor(v.m_dBaseAngle + 0.5);
     NormalizeDegrees(a);
     // On the left half the text runs against the base line, so that it never stands on its head.

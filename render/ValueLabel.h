@@ -15,7 +15,7 @@ struct PlateLayout {
 
 // The widest text the current unit and decimals produce.
 void FormatProbeText(wchar_t (&sz)[64]);
-// The plate and text placement for text of the given extent.
+// The plate and text placement for text of the given extent (pixels at the gauge's DPI).
 PlateLayout PlaceValuePlate(SIZE sizeText);
 
 // Fills the plate into the frame (viewport at the centre) and sets m_ptValueText and the

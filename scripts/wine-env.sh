@@ -92,6 +92,22 @@ wine_prefix_ready() {
     { [[ ! -x $TESSMAR_WINE32 ]] || [[ -d $WINEPREFIX/drive_c/windows/syswow64 ]]; }
 }
 
+# Makes $WINEPREFIX a copy of the ready prefix $1 whose display DPI (LogPixels) is $2, once: a
+# copy (about a second) instead of a new prefix (about 13). The DPI is set before any session
+# of the copy starts, so that the desktop, the tray and every program see it from their start.
+wine_dpi_prefix() {
+  local base=$1 dpi=$2 stamp=.tessmar-dpi-$2
+  wine_prefix_ready && [[ -e $WINEPREFIX/$stamp && ! $base/$TESSMAR_PREFIX_STAMP -nt $WINEPREFIX/$stamp ]] && return
+  [[ -e $base/$TESSMAR_PREFIX_STAMP ]] || { echo "no ready prefix to copy at $base" >&2; return 1; }
+  rm -rf "$WINEPREFIX"
+  cp -a "$base" "$WINEPREFIX"
+  rm -f "$WINEPREFIX"/.tessmar-dpi-*
+  # The copy's own server, without a display: reg.exe needs neither desktop nor explorer.
+  DISPLAY='' wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f
+  wineserver -w
+  touch "$WINEPREFIX/$stamp"
+}
+
 # Brings a session up: a private Xvfb with --xvfb or when there is no DISPLAY, else the current
 # display. Installs wine_session_down as the EXIT trap.
 wine_session_up() {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/Messages.h"
-#include "app/MousePos.h"
 #include "app/Plural.h"
 #include "app/WndProc.h"
 #include "gauge/Angles.h"
@@ -109,14 +108,26 @@ TEST_F(MousePos, PositionLeftOfThePrimaryScreenGivesTheAngleTheScreenShows)
     EXPECT_TRUE(std::isinf(g_view.m_dMeasured));
 }
 
-TEST_F(MousePos, UnscaledDisplayKeepsThePhysicalPointAsItIs)
+// The hook posts physical pixels and the window works in them: no point is converted, so a
+// position far outside the window reads the angle the screen shows, at any DPI of the window.
+TEST_F(MousePos, PositionsFarOutsideTheWindowReadTheirScreenAngleAtEveryDpi)
 {
-    // Wine shows 100 % only; there a physical point is the window's own screen point.
-    for (POINT pt : { POINT{ -20, 300 }, POINT{ 0, 0 }, POINT{ 1279, 1023 }, POINT{ 400, 300 } }) {
-        POINT ptConverted = pt;
-        PhysicalToLogical(m_hwnd, ptConverted);
-        EXPECT_EQ(pt.x, ptConverted.x);
-        EXPECT_EQ(pt.y, ptConverted.y);
+    // The suggested places put the centre (R 110 scaled) at (400, 300) again.
+    const struct { int nDpi; int nScaledRadius; } dpis[] = { { 144, 165 }, { 120, 138 }, { 192, 220 }, { 96, 110 } };
+    const POINT points[] = { { 1279, 300 }, { 0, 300 }, { 400, 1023 }, { 400, 0 }, { -500, -600 },
+                             { 2000, 1100 }, { 1279, 1023 }, { 565, 300 }, { 401, 300 } };
+    for (const auto& dpi : dpis) {
+        RECT rc = { kCentre.x - dpi.nScaledRadius, kCentre.y - dpi.nScaledRadius, 0, 0 };
+        rc.right = rc.left + 2 * dpi.nScaledRadius + 1;
+        rc.bottom = rc.top + 2 * dpi.nScaledRadius + 1;
+        SendMessageW(m_hwnd, WM_DPICHANGED, MAKEWPARAM(dpi.nDpi, dpi.nDpi), reinterpret_cast<LPARAM>(&rc));
+        for (POINT pt : points) {
+            SendMessageW(m_hwnd, WM_APP_MOUSEPOS, 0, Screen(pt.x, pt.y));
+            double dExpected = std::atan2(pt.y - kCentre.y, pt.x - kCentre.x) * 180.0 / kPi;
+            if (dExpected < 0)
+                dExpected += 360.0;
+            EXPECT_NEAR(dExpected, g_view.m_dMeasured, 1e-9) << dpi.nDpi << " DPI, (" << pt.x << ", " << pt.y << ")";
+        }
     }
 }
 

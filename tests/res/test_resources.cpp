@@ -146,7 +146,7 @@ TEST_F(ResourcesTest, AcceleratorsOpenAboutAndCopyTheValue)
     }
 }
 
-TEST_F(ResourcesTest, ManifestAsksForVisualStylesAndNoElevation)
+TEST_F(ResourcesTest, ManifestAsksForVisualStylesNoElevationAndPerMonitorDpi)
 {
     HRSRC hrsrc = FindResourceW(s_hProgram, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
     ASSERT_NE(nullptr, hrsrc);
@@ -154,9 +154,11 @@ TEST_F(ResourcesTest, ManifestAsksForVisualStylesAndNoElevation)
     const std::string strManifest(pch, SizeofResource(s_hProgram, hrsrc));
     for (const char* pszPart : { "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
                                  "level=\"asInvoker\"", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
-                                 "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}" })
+                                 "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",
+                                 // Per-monitor v2, per-monitor before Windows 10 1703, system-aware on 7.
+                                 "WindowsSettings\">PerMonitorV2, PerMonitor</dpiAwareness>",
+                                 "WindowsSettings\">true/pm</dpiAware>" })
         EXPECT_NE(std::string::npos, strManifest.find(pszPart)) << pszPart;
-    EXPECT_EQ(std::string::npos, strManifest.find("dpiAware"));
 }
 
 TEST_F(ResourcesTest, VersionIs120)
@@ -558,6 +560,151 @@ TEST_F(ResourcesTest, PressedSpiralIsTheSmallOne)
     const RECT rcIdle = DrawnBox(idle.pic), rcPressed = DrawnBox(pressed.pic);
     EXPECT_GE(rcIdle.right - rcIdle.left, 26);
     EXPECT_LE(rcPressed.right - rcPressed.left, 20);
+}
+
+// On scaled displays the small icons come at 20, 24 and 32 pixels: the same shapes, facing the
+// same way, turned the same way by index, and checkered alike when hidden.
+TEST_F(ResourcesTest, ScaledSmallIconsShowTheSameShapesAtTheirSizes)
+{
+    // Upright shapes only: which corners of its box a slanted shape covers is a matter of pixels.
+    std::vector<UINT> ids = { IDI_SMALL, IDI_SHAPE_HALF, IDI_SHAPE_QUARTER, IDI_SHAPE_FULL };
+    for (int k = 0; k < 33; k += 4) {
+        ids.push_back(c_shownIcons[k]);
+        ids.push_back(c_hiddenIcons[k]);
+    }
+    for (int nSize : { 20, 24, 32 }) {
+        for (UINT uId : ids)
+            EXPECT_EQ(CoveredCorners(LoadIconPicture(s_hProgram, uId, 16)),
+                      CoveredCorners(LoadIconPicture(s_hProgram, uId, nSize))) << "icon " << uId << " at " << nSize;
+        for (int k = 0; k < 32; ++k) {
+            const int nTurned = (k & 16) | ((k + 4) & 15);
+            const Picture pic = LoadIconPicture(s_hProgram, c_shownIcons[k], nSize);
+            EXPECT_EQ(LoadIconPicture(s_hProgram, c_shownIcons[nTurned], nSize).clear, TurnedAQuarterClockwise(pic))
+                << "icons " << c_shownIcons[k] << ", " << c_shownIcons[nTurned] << " at " << nSize;
+        }
+        for (int k = 0; k < 33; ++k) {
+            const Picture shown = LoadIconPicture(s_hProgram, c_shownIcons[k], nSize);
+            const Picture hidden = LoadIconPicture(s_hProgram, c_hiddenIcons[k], nSize);
+            EXPECT_EQ(hidden.clear, shown.clear) << "index " << k << " at " << nSize;
+            const auto count = [&](const Picture& pic, DWORD dw) {
+                int n = 0;
+                for (int i = 0; i < nSize * nSize; ++i)
+                    n += !pic.clear[i] && pic.colour[i] == dw;
+                return n;
+            };
+            EXPECT_TRUE(count(shown, c_black) && count(shown, c_green) && !count(shown, c_darkGreen))
+                << "shown index " << k << " at " << nSize;
+            EXPECT_TRUE(count(hidden, c_black) && count(hidden, c_green) && count(hidden, c_darkGreen))
+                << "hidden index " << k << " at " << nSize;
+        }
+    }
+    // The program icon for the about box and the caption, at the icon sizes of 125 to 200 %.
+    for (int nSize : { 20, 24, 40, 64 })
+        EXPECT_EQ(BottomLeft | BottomRight, CoveredCorners(LoadIconPicture(s_hProgram, IDI_TESSMAR, nSize))) << nSize;
+}
+
+// The images a cursor resource holds: its group directory's sizes, and each image's bit depth.
+struct CursorImage {
+    int nSize;
+    int nBits;
+    const BYTE* pData;  // hot spot, then the image
+    DWORD cbData;
+};
+
+std::vector<CursorImage> CursorImages(HMODULE hModule, UINT uId)
+{
+    std::vector<CursorImage> images;
+    HRSRC hGroup = FindResourceW(hModule, MAKEINTRESOURCEW(uId), RT_GROUP_CURSOR);
+    const BYTE* pGroup = hGroup ? static_cast<const BYTE*>(LockResource(LoadResource(hModule, hGroup))) : nullptr;
+    if (pGroup == nullptr)
+        return images;
+    const WORD nCount = *reinterpret_cast<const WORD*>(pGroup + 4);
+    for (WORD i = 0; i < nCount; ++i) {
+        // Each entry: width, doubled height, planes, bit count, bytes, resource id.
+        const BYTE* pEntry = pGroup + 6 + 14 * i;
+        const WORD wId = *reinterpret_cast<const WORD*>(pEntry + 12);
+        HRSRC hImage = FindResourceW(hModule, MAKEINTRESOURCEW(wId), RT_CURSOR);
+        const BYTE* pData = hImage ? static_cast<const BYTE*>(LockResource(LoadResource(hModule, hImage))) : nullptr;
+        if (pData == nullptr)
+            continue;
+        const BITMAPINFOHEADER* pHeader = reinterpret_cast<const BITMAPINFOHEADER*>(pData + 4);
+        images.push_back({ (int)pHeader->biWidth, pHeader->biBitCount, pData, SizeofResource(hModule, hImage) });
+    }
+    return images;
+}
+
+std::vector<UINT> AllCursorIds()
+{
+    std::vector<UINT> ids = { IDC_TURN, IDC_TURN_PRESSED };
+    for (const auto& size : c_sizeCursors)
+        ids.push_back(size.uId);
+    return ids;
+}
+
+TEST_F(ResourcesTest, The32PixelCursorsHoldMonochrome16And256ColourImagesOfOnePicture)
+{
+    for (UINT uId : AllCursorIds()) {
+        const CursorPicture mono = LoadCursorPicture(s_hProgram, uId);
+        ASSERT_TRUE(mono.bLoaded) << "cursor " << uId;
+        std::vector<int> bits;
+        for (const CursorImage& image : CursorImages(s_hProgram, uId)) {
+            if (image.nSize != 32)
+                continue;
+            bits.push_back(image.nBits);
+            HICON hcur = CreateIconFromResourceEx(const_cast<BYTE*>(image.pData), image.cbData, FALSE, 0x00030000,
+                                                  32, 32, 0);
+            ICONINFO ii = {};
+            ASSERT_TRUE(hcur && GetIconInfo(hcur, &ii)) << "cursor " << uId << " at " << image.nBits << " bits";
+            const Picture pic = ReadPicture(ii);
+            DeleteObject(ii.hbmColor);
+            DeleteObject(ii.hbmMask);
+            DestroyCursor(hcur);
+            EXPECT_EQ(mono.pic.clear, pic.clear) << "cursor " << uId << " at " << image.nBits << " bits";
+            for (int i = 0; i < 32 * 32; ++i) {
+                if (!pic.clear[i]) {
+                    EXPECT_EQ(mono.pic.colour[i], pic.colour[i]) << "cursor " << uId << " pixel " << i;
+                }
+            }
+        }
+        std::sort(bits.begin(), bits.end());
+        EXPECT_EQ((std::vector<int>{ 1, 4, 8 }), bits) << "cursor " << uId;
+    }
+}
+
+// The sizes a scaled display asks for: the picture grows, its hot spot stays in the middle, and
+// a double arrow still lies along its own line.
+TEST_F(ResourcesTest, CursorsComeInTheScaledSizesWithTheHotSpotInTheMiddle)
+{
+    for (int nSize : { 40, 48, 56, 64 }) {
+        const UINT uHot = (UINT)(nSize / 2 - 1);
+        for (UINT uId : AllCursorIds()) {
+            HCURSOR hcur = static_cast<HCURSOR>(LoadImageW(s_hProgram, MAKEINTRESOURCEW(uId), IMAGE_CURSOR, nSize, nSize, 0));
+            ICONINFO ii = {};
+            ASSERT_TRUE(hcur && GetIconInfo(hcur, &ii)) << "cursor " << uId << " at " << nSize;
+            const Picture pic = ReadPicture(ii);
+            DeleteObject(ii.hbmColor);
+            DeleteObject(ii.hbmMask);
+            DestroyCursor(hcur);
+            EXPECT_EQ(uHot, ii.xHotspot) << "cursor " << uId << " at " << nSize;
+            EXPECT_EQ(uHot, ii.yHotspot) << "cursor " << uId << " at " << nSize;
+            ASSERT_EQ(nSize, pic.cx) << "cursor " << uId;
+            EXPECT_FALSE(pic.Clear(uHot, uHot)) << "cursor " << uId << " at " << nSize;
+            EXPECT_EQ(c_black, pic.Colour(uHot, uHot)) << "cursor " << uId << " at " << nSize;
+            for (const auto& size : c_sizeCursors) {
+                if (size.uId != uId)
+                    continue;
+                for (int nStep = 0; nStep < 16; ++nStep) {
+                    const double dRadians = nStep * 22.5 * 3.141592653589793 / 180.0;
+                    const double dReach = 4.0 * nSize / 32;
+                    const int x = (int)uHot + static_cast<int>(std::lround(dReach * std::cos(dRadians)));
+                    const int y = (int)uHot + static_cast<int>(std::lround(dReach * std::sin(dRadians)));
+                    const bool bBlack = !pic.Clear(x, y) && pic.Colour(x, y) == c_black;
+                    EXPECT_EQ(bBlack, std::fmod(nStep * 22.5, 180.0) == size.dAngle)
+                        << "cursor " << uId << " at " << nSize << " towards " << nStep * 22.5;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -38,11 +38,11 @@ std::wstring TrayIconFile(bool bHidden, int nIconIndex)
     return sz;
 }
 
-IconPicture GeneratedIcon(const std::wstring& strName)
+IconPicture GeneratedIcon(const std::wstring& strName, int nSize)
 {
     const std::wstring strPath = ExeDir() + L"\\pictures\\" + strName;
     HICON hIcon = static_cast<HICON>(
-        LoadImageW(NULL, strPath.c_str(), IMAGE_ICON, 16, 16, LR_LOADFROMFILE));
+        LoadImageW(NULL, strPath.c_str(), IMAGE_ICON, nSize, nSize, LR_LOADFROMFILE));
     IconPicture pic = ReadIcon(hIcon);
     if (hIcon != NULL)
         DestroyIcon(hIcon);

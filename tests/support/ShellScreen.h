@@ -17,8 +17,9 @@ struct IconPicture {
 };
 
 IconPicture ReadIcon(HICON hIcon);
-// A 16-pixel picture as the resource generator wrote it for the build ("tray_shown_04.ico").
-IconPicture GeneratedIcon(const std::wstring& strName);
+// A picture as the resource generator wrote it for the build ("tray_shown_04.ico"), at one of
+// the sizes the file holds.
+IconPicture GeneratedIcon(const std::wstring& strName, int nSize = 16);
 std::wstring TrayIconFile(bool bHidden, int nIconIndex);
 
 // Where the screen shows the picture at the right end of the tray bar; false when it does not.

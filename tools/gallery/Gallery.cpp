@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "gauge/Dpi.h"
 #include "gauge/ModulePath.h"
 #include "gauge/Settings.h"
 #include "gauge/Setup.h"
@@ -21,6 +22,7 @@ namespace {
 struct Picture {
     const wchar_t* pszName;
     const char* pszIni;  // keys over the defaults
+    int nDpi = 0;        // drawn for a display at this DPI; 0 for 96
 };
 
 const Picture kPictures[] = {
@@ -38,6 +40,7 @@ const Picture kPictures[] = {
     { L"half-r60", "TESSMAR_RADIUS=60\r\n" },
     { L"half-r250", "TESSMAR_RADIUS=250\r\n" },
     { L"full-r250-smooth", "SHAPE_KIND=360\r\nTESSMAR_RADIUS=250\r\nANTIALIAS=1\r\n" },
+    { L"half-degrees-150", "", 144 },
 };
 
 void WriteIni(const std::string& strKeys)
@@ -68,6 +71,16 @@ void ApplyIni(HWND hwnd, const char* pszKeys)
     PumpMessages();
 }
 
+// As on a display of that DPI: the program hears of it as of a move to such a monitor, and draws
+// itself anew where the window is.
+void DrawForDpi(HWND hwnd, int nDpi)
+{
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(nDpi, nDpi), reinterpret_cast<LPARAM>(&rc));
+    PumpMessages();
+}
+
 // What the screen would show of the frame: the pixels inside the window's region, opaque.
 bool SavePicture(HWND hwnd, const std::wstring& strPath)
 {
@@ -90,6 +103,17 @@ bool SavePicture(HWND hwnd, const std::wstring& strPath)
     return SaveBitmap32(strPath, image);
 }
 
+// A picture for a scaled display is drawn at its DPI and the gauge goes back to 96 after it.
+bool SavePictureAt(HWND hwnd, const std::wstring& strPath, int nDpi)
+{
+    if (nDpi == 0)
+        return SavePicture(hwnd, strPath);
+    DrawForDpi(hwnd, nDpi);
+    const bool bSaved = SavePicture(hwnd, strPath);
+    DrawForDpi(hwnd, kBaseDpi);
+    return bSaved;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -110,7 +134,7 @@ int wmain(int argc, wchar_t** argv)
     for (const Picture& picture : kPictures) {
         ApplyIni(hwnd, picture.pszIni);
         const std::wstring strPath = strFolder + L"\\" + picture.pszName + L".bmp";
-        if (SavePicture(hwnd, strPath)) {
+        if (SavePictureAt(hwnd, strPath, picture.nDpi)) {
             std::wprintf(L"%ls\n", picture.pszName);
         } else {
             std::fwprintf(stderr, L"%ls: not saved\n", picture.pszName);
