@@ -1,8 +1,10 @@
 #include "app/MousePos.h"
 
 #include "app/Messages.h"
+#include "app/PaintPacing.h"
 #include "app/Plural.h"
 #include "gauge/Value.h"
+#include "gauge/View.h"
 
 typedef BOOL(WINAPI* PFN_PhysicalToLogicalPointForPerMonitorDPI)(HWND hwnd, LPPOINT ppt);
 
@@ -29,5 +31,7 @@ void OnMousePos(HWND hwnd, WPARAM wParam, LPARAM lParam)
     POINT pt = UnpackCursorPos(lParam);
     PhysicalToLogical(hwnd, pt);
     ScreenToClient(hwnd, &pt);
+    const double dBefore = g_view.m_dMeasured;
     TrackCursor(pt, hwnd);
+    NoteCursorPosition(g_view.m_dMeasured != dBefore);
 }
