@@ -1,7 +1,5 @@
 #include "app/WndProc.h"
 
-#include <commctrl.h>
-
 #include "app/About.h"
 #include "app/GaugeCommands.h"
 #include "app/Globals.h"
@@ -25,8 +23,6 @@
 
 static void OnCreate(HWND hwnd)
 {
-    INITCOMMONCONTROLSEX icc = { sizeof(icc), ICC_WIN95_CLASSES };
-    InitCommonControlsEx(&icc);
     LoadSaveSettings(true);
     SetUpWindow(hwnd);
     ReadRefreshRate(hwnd);
