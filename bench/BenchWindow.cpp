@@ -1,13 +1,62 @@
 // The least a Win32 program with a window does: register a class, create a borderless window,
 // fill it with one colour on WM_PAINT, run the message loop. bench_startup compares Tessmar
-// with it. Usage: bench_window X Y WIDTH HEIGHT
+// with it. Libraries named after the rectangle are loaded first, and "+gdiplus" starts GDI+,
+// so that bench_startup can tell what each adds to the program's memory.
+// Usage: bench_window X Y WIDTH HEIGHT [LIBRARY...] [+gdiplus]
 #include <windows.h>
 
-#include <shellapi.h>
-
 #include <cwchar>
+#include <string>
+#include <vector>
+
+#include "render/Gdiplus.h"
 
 static const COLORREF kColour = 0xFFFF80;
+
+// GDI+ started as Tessmar starts it, through the flat interface bound by name.
+typedef int(WINAPI* PFN_GdiplusStartup)(ULONG_PTR*, const GdiplusStartupInputFlat*, void*);
+
+static void StartGdiplus()
+{
+    HMODULE hmod = LoadLibraryW(L"gdiplus.dll");
+    const auto pfn = hmod == NULL ? NULL
+                                  : reinterpret_cast<PFN_GdiplusStartup>(
+                                        reinterpret_cast<void*>(GetProcAddress(hmod, "GdiplusStartup")));
+    ULONG_PTR ulToken = 0;
+    const GdiplusStartupInputFlat input = { 1, NULL, FALSE, FALSE };
+    if (pfn != NULL)
+        pfn(&ulToken, &input, NULL);
+}
+
+// The words of the command line after the program's name. Split here: the shell's splitter
+// would load a library that the least window program does not need.
+static std::vector<std::wstring> Arguments(LPCWSTR pszCmdLine)
+{
+    std::vector<std::wstring> args;
+    std::wstring strWord;
+    for (LPCWSTR p = pszCmdLine;; p++) {
+        if (*p != L' ' && *p != L'\0') {
+            strWord += *p;
+            continue;
+        }
+        if (!strWord.empty())
+            args.push_back(strWord);
+        strWord.clear();
+        if (*p == L'\0')
+            return args;
+    }
+}
+
+// Loaded for the rest of the process, as a program that imports them would have them.
+static void LoadNamed(const std::vector<std::wstring>& args)
+{
+    for (size_t i = 4; i < args.size(); i++) {
+        if (args[i] == L"+gdiplus")
+            StartGdiplus();
+        else
+            LoadLibraryW(args[i].c_str());
+    }
+}
 
 static LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -28,15 +77,13 @@ static LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR, int nCmdShow)
+int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR pszCmdLine, int nCmdShow)
 {
     int n[4] = { 0, 0, 100, 100 };
-    int nArgs = 0;
-    if (LPWSTR* ppszArgs = CommandLineToArgvW(GetCommandLineW(), &nArgs)) {
-        for (int i = 0; i < 4 && i + 1 < nArgs; i++)
-            n[i] = (int)std::wcstol(ppszArgs[i + 1], nullptr, 10);
-        LocalFree(ppszArgs);
-    }
+    const std::vector<std::wstring> args = Arguments(pszCmdLine);
+    for (size_t i = 0; i < 4 && i < args.size(); i++)
+        n[i] = (int)std::wcstol(args[i].c_str(), nullptr, 10);
+    LoadNamed(args);
     WNDCLASSW wc = {};
     wc.lpfnWndProc = WndProc;
     wc.hInstance = hInstance;
