@@ -6,8 +6,6 @@
 #include <windows.h>
 
 #include <cwchar>
-#include <string>
-#include <vector>
 
 #include "render/Gdiplus.h"
 
@@ -28,33 +26,30 @@ static void StartGdiplus()
         pfn(&ulToken, &input, NULL);
 }
 
-// The words of the command line after the program's name. Split here: the shell's splitter
-// would load a library that the least window program does not need.
-static std::vector<std::wstring> Arguments(LPCWSTR pszCmdLine)
+// The words of the command line are taken one at a time, in place: the shell's splitter and
+// the C++ library's strings would bring memory that the least window program does not hold.
+static LPWSTR NextWord(LPWSTR& p)
 {
-    std::vector<std::wstring> args;
-    std::wstring strWord;
-    for (LPCWSTR p = pszCmdLine;; p++) {
-        if (*p != L' ' && *p != L'\0') {
-            strWord += *p;
-            continue;
-        }
-        if (!strWord.empty())
-            args.push_back(strWord);
-        strWord.clear();
-        if (*p == L'\0')
-            return args;
-    }
+    while (*p == L' ')
+        p++;
+    if (*p == L'\0')
+        return NULL;
+    LPWSTR pszWord = p;
+    while (*p != L' ' && *p != L'\0')
+        p++;
+    if (*p == L' ')
+        *p++ = L'\0';
+    return pszWord;
 }
 
 // Loaded for the rest of the process, as a program that imports them would have them.
-static void LoadNamed(const std::vector<std::wstring>& args)
+static void LoadNamed(LPWSTR p)
 {
-    for (size_t i = 4; i < args.size(); i++) {
-        if (args[i] == L"+gdiplus")
+    while (LPWSTR pszWord = NextWord(p)) {
+        if (lstrcmpW(pszWord, L"+gdiplus") == 0)
             StartGdiplus();
         else
-            LoadLibraryW(args[i].c_str());
+            LoadLibraryW(pszWord);
     }
 }
 
@@ -80,10 +75,11 @@ static LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR pszCmdLine, int nCmdShow)
 {
     int n[4] = { 0, 0, 100, 100 };
-    const std::vector<std::wstring> args = Arguments(pszCmdLine);
-    for (size_t i = 0; i < 4 && i < args.size(); i++)
-        n[i] = (int)std::wcstol(args[i].c_str(), nullptr, 10);
-    LoadNamed(args);
+    LPWSTR p = pszCmdLine;
+    for (int i = 0; i < 4; i++)
+        if (LPWSTR pszWord = NextWord(p))
+            n[i] = (int)std::wcstol(pszWord, nullptr, 10);
+    LoadNamed(p);
     WNDCLASSW wc = {};
     wc.lpfnWndProc = WndProc;
     wc.hInstance = hInstance;

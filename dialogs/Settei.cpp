@@ -110,8 +110,8 @@ void OpenSettingsDialog(HWND hwndMain)
         InvalidateRect(g_hSetteiDlg, NULL, TRUE);
         return;
     }
-    // A failed creation keeps the working copy for the next try.
     RegisterTrackbarClass();
+    // A failed creation keeps the working copy for the next try.
     g_hSetteiDlg = CreateDialogParamW(g_hInst, MAKEINTRESOURCEW(IDD_SETTEI), hwndMain, SetteiDlgProc, 0);
     if (g_hSetteiDlg != NULL) {
         ShowWindow(g_hSetteiDlg, SW_SHOW);
