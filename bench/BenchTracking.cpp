@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,13 @@ namespace {
 const POINT kCentre = { 640, 512 };
 // The cursor circles the gauge outside its window, over the desktop.
 const int kPathRadius = 250;
+// Each move lands at a random point within its slot, so that no move keeps one phase to the
+// poller's 10-ms ticks: 200 moves a second on average (so between 0 and 10 ms apart), or 100
+// to 110 ms after the start of the one before.
 const double kStreamInterval = 0.005;
+const double kStreamJitter = 0.005;
 const double kSlowInterval = 0.1;
+const double kSlowJitter = 0.01;
 
 struct Program {
     const char* pszName;
@@ -175,13 +181,17 @@ void SendMoveTo(POINT pt)
     SendInput(1, &in, sizeof(in));
 }
 
-// Moves along the path from point nFirst on, each dInterval after the first.
-std::vector<Move> MoveCursor(int nFirst, int nMoves, double dInterval)
+// Moves along the path from point nFirst on, move i at i intervals plus up to dJitter after
+// the first one's slot.
+std::vector<Move> MoveCursor(int nFirst, int nMoves, double dInterval, double dJitter)
 {
+    std::mt19937 rng(nFirst);
+    std::uniform_real_distribution<double> jitter(0.0, dJitter);
     std::vector<Move> moves;
     const double t0 = Now();
     for (int i = 0; i < nMoves; i++) {
-        while (Now() < t0 + i * dInterval)
+        const double tDue = t0 + i * dInterval + jitter(rng);
+        while (Now() < tDue)
             Sleep(1);
         const POINT pt = PathPoint(nFirst + i);
         moves.push_back({ Now(), PackCursorPos(pt) });
@@ -328,7 +338,7 @@ bool RunRound(const Program& p, CProbe& probe, int nStream, int nSlow, int& nPat
     probe.Take();
 
     const double dCpu0 = probe.ProcessCpu(hwnd);
-    const std::vector<Move> stream = MoveCursor(nPathStart + 1, nStream, kStreamInterval);
+    const std::vector<Move> stream = MoveCursor(nPathStart + 1, nStream, kStreamInterval, kStreamJitter);
     Sleep(300);
     r.dStreamCpu += probe.ProcessCpu(hwnd) - dCpu0;
     const std::vector<ProbeEvent> streamEvents = probe.Take();
@@ -336,7 +346,7 @@ bool RunRound(const Program& p, CProbe& probe, int nStream, int nSlow, int& nPat
     const std::vector<double> s = ShownLatencies(streamEvents, stream, p.bPolls);
     r.streamLatencies.insert(r.streamLatencies.end(), s.begin(), s.end());
 
-    const std::vector<Move> slow = MoveCursor(nPathStart + 1 + nStream, nSlow, kSlowInterval);
+    const std::vector<Move> slow = MoveCursor(nPathStart + 1 + nStream, nSlow, kSlowInterval, kSlowJitter);
     Sleep(300);
     const std::vector<double> w = ShownLatencies(probe.Take(), slow, p.bPolls);
     r.slowLatencies.insert(r.slowLatencies.end(), w.begin(), w.end());
