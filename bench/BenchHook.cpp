@@ -50,7 +50,8 @@ int main(int argc, char** argv)
     }
     HMODULE hmodHook = GetModuleHandleW(L"Tesshook.dll");
     // Private members; the library exports them, so they are found by name.
-    const auto pfnMouseProc = reinterpret_cast<PFN_HookProc>(const_cast<void*>(ExportContaining(hmodHook, "MouseProc")));
+    const auto pfnMouseProc =
+        reinterpret_cast<PFN_HookProc>(const_cast<void*>(ExportContaining(hmodHook, "MouseProc")));
     const auto phHook = static_cast<const HHOOK*>(ExportContaining(hmodHook, "m_hHook"));
     if (pfnMouseProc == nullptr || phHook == nullptr || *phHook == NULL) {
         std::printf("the hook procedure or its hook was not found among the library's exports\n");

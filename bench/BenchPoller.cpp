@@ -64,7 +64,8 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR, int nCmdShow)
     int nArgs = 0;
     if (LPWSTR* ppszArgs = CommandLineToArgvW(GetCommandLineW(), &nArgs)) {
         if (nArgs > 2)
-            g_view.m_ptOrigin = { (LONG)std::wcstol(ppszArgs[1], nullptr, 10), (LONG)std::wcstol(ppszArgs[2], nullptr, 10) };
+            g_view.m_ptOrigin = { (LONG)std::wcstol(ppszArgs[1], nullptr, 10),
+                                  (LONG)std::wcstol(ppszArgs[2], nullptr, 10) };
         LocalFree(ppszArgs);
     }
     WNDCLASSW wc = {};

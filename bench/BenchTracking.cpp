@@ -281,7 +281,8 @@ struct Round {
 
 int PaintCount(const std::vector<ProbeEvent>& events)
 {
-    return (int)std::count_if(events.begin(), events.end(), [](const ProbeEvent& e) { return e.nKind == kProbePaintEnd; });
+    return (int)std::count_if(events.begin(), events.end(),
+                              [](const ProbeEvent& e) { return e.nKind == kProbePaintEnd; });
 }
 
 class CRunning {

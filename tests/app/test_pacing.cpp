@@ -200,7 +200,8 @@ TEST_F(PacedLoop, AStreamPaintsOncePerRefreshAndEndsOnItsLastPosition)
     std::printf("%d positions in %.0f ms: %d paints; loop thread %.0f ms of CPU while they streamed, %.0f ms in "
                 "%.0f ms of rest; first paint %.1f ms after the first position\n",
                 kPositions, (s.dLastPost - s.dFirstPost) * 1e3, (int)stream.size(), s.dStreamCpu * 1e3,
-                s.dIdleCpu * 1e3, s.dIdleSeconds * 1e3, stream.empty() ? -1.0 : (stream[0].dStart - s.dFirstPost) * 1e3);
+                s.dIdleCpu * 1e3, s.dIdleSeconds * 1e3,
+                stream.empty() ? -1.0 : (stream[0].dStart - s.dFirstPost) * 1e3);
 
     ASSERT_FALSE(stream.empty());
     // Paints kept coming while the positions streamed, not only once they ended.

@@ -129,7 +129,8 @@ TEST(SettingsKeys, TheDialogsLibrariesAreLoadedWhenFirstNeeded)
     EXPECT_NE(nullptr, FindWindowExW(hDlg, NULL, TRACKBAR_CLASSW, NULL)) << "the opacity trackbar";
     EXPECT_FALSE(ProcessHasLoaded(hwnd, L"comdlg32.dll"));
 
-    PostMessageW(hDlg, WM_COMMAND, MAKEWPARAM(IDC_COLOR_BACKGROUND, BN_CLICKED), (LPARAM)GetDlgItem(hDlg, IDC_COLOR_BACKGROUND));
+    HWND hwndButton = GetDlgItem(hDlg, IDC_COLOR_BACKGROUND);
+    PostMessageW(hDlg, WM_COMMAND, MAKEWPARAM(IDC_COLOR_BACKGROUND, BN_CLICKED), (LPARAM)hwndButton);
     ChooserSearch search = { hDlg, NULL };
     EXPECT_TRUE(WaitUntil([&search] {
         EnumThreadWindows(GetWindowThreadProcessId(search.hwndOwner, NULL), FindChooser,
