@@ -18,7 +18,7 @@ struct AboutSeen {
     bool bOpen = false;
     bool bAboutSet = false;
     RECT rcWindow = {};
-    RECT rcWork = {};          // as the program saw it: under Wine it may lag behind the tray bar
+    RECT rcWork = {};          // as the platform gives this process while the box is open
     IconPicture smallIcon;
     wchar_t szCaption[64] = {};
     bool bForwardAfterTrayClick = false;
@@ -28,6 +28,17 @@ AboutSeen s_seen;
 Ending s_ending = Ending::Ok;
 bool s_bClickTray = false;
 HWND s_hwndOwner = NULL;
+
+// The virtual desktop has one monitor, whose work area the platform gives directly. Wine keeps
+// it per process and rarely sees the tray bar come in a running one: tests/e2e/test_shell
+// places the box in a program started while the bar is shown.
+RECT PlatformWorkArea()
+{
+    EXPECT_EQ(1, GetSystemMetrics(SM_CMONITORS));
+    RECT rc = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &rc, 0);
+    return rc;
+}
 
 BOOL CALLBACK FindAbout(HWND hwnd, LPARAM lParam)
 {
@@ -77,7 +88,7 @@ void CALLBACK ProbeAbout(HWND, UINT, UINT_PTR idTimer, DWORD)
     s_seen.bOpen = true;
     s_seen.bAboutSet = g_pAbout != NULL;
     GetWindowRect(hDlg, &s_seen.rcWindow);
-    s_seen.rcWork = WorkAreaAt(g_ptMenu);
+    s_seen.rcWork = PlatformWorkArea();
     s_seen.smallIcon = ReadIcon(reinterpret_cast<HICON>(SendMessageW(hDlg, WM_GETICON, ICON_SMALL, 0)));
     GetWindowTextW(hDlg, s_seen.szCaption, 64);
     if (s_bClickTray)
@@ -110,11 +121,11 @@ TEST_F(AboutTest, PlacedAtTheMenuPointAndKeptInsideTheWorkArea)
     ASSERT_NE(nullptr, OpenGauge(""));
     // Wine shrinks the work area by the tray bar a moment after the icon is added: wait until
     // it holds still, so that every row is placed and checked against the same area.
-    RECT rcNear = WorkAreaAt({ 500, 400 });
+    RECT rcNear = PlatformWorkArea();
     for (int nSteady = 0, nTries = 0; nSteady < 8 && nTries < 100; nTries++) {
         PumpMessages();
         Sleep(50);
-        const RECT rcNow = WorkAreaAt({ 500, 400 });
+        const RECT rcNow = PlatformWorkArea();
         nSteady = EqualRect(&rcNow, &rcNear) ? nSteady + 1 : 0;
         rcNear = rcNow;
     }
@@ -217,14 +228,12 @@ TEST(PlaceRectAtPoint, UsesTheWorkAreaItIsGiven)
     EXPECT_EQ(0, rc.top) << "too tall: the top edge wins";
 }
 
-TEST(WorkAreaAt, APointOffEveryScreenTakesTheNearestMonitor)
+TEST(WorkAreaAt, APointOnOrOffTheScreenTakesTheWorkAreaOfTheOneMonitor)
 {
-    const RECT rcScreen = { 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) };
-    const RECT rcMiddle = WorkAreaAt({ rcScreen.right / 2, rcScreen.bottom / 2 });
-    RECT rcInside = {};
-    EXPECT_TRUE(IntersectRect(&rcInside, &rcMiddle, &rcScreen) && EqualRect(&rcInside, &rcMiddle));
-    for (POINT pt : { POINT{ 5000, 5000 }, POINT{ -400, 300 }, POINT{ 300, -9000 } }) {
+    const RECT rcWork = PlatformWorkArea();
+    for (POINT pt : { POINT{ 640, 500 }, POINT{ 5000, 5000 }, POINT{ -400, 300 }, POINT{ 300, -9000 } }) {
         const RECT rc = WorkAreaAt(pt);
-        EXPECT_TRUE(EqualRect(&rcMiddle, &rc)) << pt.x << "," << pt.y;
+        EXPECT_TRUE(EqualRect(&rcWork, &rc)) << pt.x << "," << pt.y << ": " << rc.left << "," << rc.top << " "
+                                             << rc.right << "," << rc.bottom;
     }
 }
