@@ -32,8 +32,8 @@ int CHookMouse::Set(HWND hWnd)
         if (InterlockedCompareExchangePointer(reinterpret_cast<PVOID volatile*>(&g_hWnd), hWnd, hwndOwner) == hwndOwner)
             break;
     }
-    // An owner that was killed left its hook handle behind; without this every later copy would
-    // only be announced to a window that no longer exists.
+    // A killed owner's hook went with its process, but its handle stayed here; removing it all
+    // the same leaves no second hook running, whatever ended the owner.
     const HHOOK hOld = static_cast<HHOOK>(InterlockedExchangePointer(reinterpret_cast<PVOID volatile*>(&m_hHook), NULL));
     if (hOld != NULL)
         UnhookWindowsHookEx(hOld);

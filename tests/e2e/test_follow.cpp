@@ -266,6 +266,25 @@ TEST_F(Copies, AKilledOwnersCopiesTakeTheHookThemselvesWithinASecond)
     Close(last);
 }
 
+TEST_F(Copies, AfterAHandOverTheOthersWaitOnTheNewOwner)
+{
+    CGaugeProcess& a = Start(L"TessA", kIniA, L"");
+    CGaugeProcess& b = Start(L"TessB", kIniB, L"");
+    CGaugeProcess& c = Start(L"TessC", kIniC, L"");
+    const Sight& s0 = kSights[0];
+    ExpectFollowing(s0.pt, { { &a, s0.pszA }, { &b, s0.pszB }, { &c, s0.pszC } });
+    // C waited on A, whose process ends after it handed the hook to B: C leaves it to B.
+    Close(a);
+    EXPECT_TRUE(WaitUntil([&b] { return HookOwner() == b.Window(); }, 3000)) << "the hook went past the heir";
+    const Sight& s1 = kSights[1];
+    ExpectFollowing(s1.pt, { { &b, s1.pszB }, { &c, s1.pszC } });
+    b.Kill();
+    const Sight& s2 = kSights[2];
+    ExpectFollowingWithin(GetTickCount(), 1000, s2.pt, { { &c, s2.pszC } });
+    EXPECT_EQ(c.Window(), HookOwner());
+    Close(c);
+}
+
 TEST_F(Copies, ANewcomerListsTheOwnerFirstAndTheOthersInTheOrderTheyStarted)
 {
     CGaugeProcess& a = Start(L"TessA", kIniA, L"");
