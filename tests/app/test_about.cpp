@@ -29,15 +29,17 @@ Ending s_ending = Ending::Ok;
 bool s_bClickTray = false;
 HWND s_hwndOwner = NULL;
 
-// The virtual desktop has one monitor, whose work area the platform gives directly. Wine keeps
-// it per process and rarely sees the tray bar come in a running one: tests/e2e/test_shell
-// places the box in a program started while the bar is shown.
+// The virtual desktop has one monitor: its work area as the platform gives it to this process.
+// Wine caches SPI_GETWORKAREA and the monitor's rcWork apart, and a running process rarely sees
+// the tray bar come or go in either: tests/e2e/test_shell places the box in a program started
+// while the bar is shown, where the work area certainly differs from the monitor.
 RECT PlatformWorkArea()
 {
     EXPECT_EQ(1, GetSystemMetrics(SM_CMONITORS));
-    RECT rc = {};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &rc, 0);
-    return rc;
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof(mi);
+    GetMonitorInfoW(MonitorFromPoint({ 0, 0 }, MONITOR_DEFAULTTOPRIMARY), &mi);
+    return mi.rcWork;
 }
 
 BOOL CALLBACK FindAbout(HWND hwnd, LPARAM lParam)
