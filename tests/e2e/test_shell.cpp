@@ -145,6 +145,12 @@ TEST(Shell, TheAboutBoxOpenedNearTheBottomStaysAboveTheTrayBar)
     ASSERT_TRUE(gauge.Start());
     HWND hwnd = gauge.WaitWindow();
     ASSERT_NE(nullptr, hwnd);
+    // The gauge reads the cursor when the button message comes: the cursor is there first.
+    SendCursorTo(600, 970);
+    ASSERT_TRUE(WaitUntil([] {
+        POINT pt;
+        return GetCursorPos(&pt) && pt.x == 600 && pt.y == 970;
+    }));
     ClickAt({ 600, 970 }, true);
     ASSERT_NE(nullptr, WaitForWindowOf(hwnd, L"#32768")) << "no menu";
     PressKeys({ 'A' });
