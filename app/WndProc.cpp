@@ -110,7 +110,10 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         OnCreate(hwnd);
         return 0;
     case WM_APP_HOOK_TAKEOVER:
-        g_hookMouse.Set(hwnd);
+        TakeHook(hwnd);
+        return 0;
+    case WM_APP_OWNER_GONE:
+        OnOwnerGone(hwnd, lParam);
         return 0;
     case WM_APP_PLURAL:
         OnPluralMessage(hwnd, wParam, lParam);
