@@ -65,6 +65,9 @@ wine_init_prefix() {
   rm -rf "$WINEPREFIX"
   wine64 wineboot --init || return 1
   wineserver -w
+  # Marlett draws the captions' close boxes. Debian's Wine 8 does not read the folder fonts-wine
+  # puts it in (it looks for /usr/share/wine/../fonts); the prefix's own font folder it reads.
+  cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" || return 1
   # regedit reads non-ASCII names only from UTF-16LE with a BOM.
   { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE <<EOF
 Windows Registry Editor Version 5.00
