@@ -50,7 +50,7 @@ wine_start_xvfb() {
 # Marks a finished, verified prefix and names the loaders that started programs in it; a new
 # name when the set-up below changes makes every existing prefix start afresh. A prefix made
 # before the 32-bit Wine was installed starts no program: it is made again too.
-TESSMAR_PREFIX_STAMP=.tessmar-ready-4
+TESSMAR_PREFIX_STAMP=.tessmar-ready-5
 
 # The loaders installed here: the 64-bit one always, the 32-bit one with wine32.
 wine_loaders() {
