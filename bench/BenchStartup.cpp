@@ -68,7 +68,7 @@ double ShownShare()
     GdiFlush();
     const DWORD dwWanted = (GetRValue(kBackground) << 16) | (GetGValue(kBackground) << 8) | GetBValue(kBackground);
     const DWORD* p = static_cast<const DWORD*>(pBits);
-    const long n = (long)std::count_if(p, p + cx * cy, [dwWanted](DWORD d) { return (d & 0xFFFFFF) == dwWanted; });
+    const long n = (long)std::count_if(p, p + cx * cy, [=](DWORD d) { return (d & 0xFFFFFF) == dwWanted; });
     SelectObject(hdc, hOld);
     DeleteObject(hbm);
     DeleteDC(hdc);

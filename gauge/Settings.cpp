@@ -137,7 +137,7 @@ void ExchangeGaugeKeys(const CProfileExchange& ini)
     ini.Flag(L"TURN_AUTOMATIC_F", v.m_bTurnAutomatic, true);
     ini.Int(L"TURN_KIND", v.m_nTurnKind, 2, [](UINT u) { return u > 2 ? 2 : (int)u; });
     ini.Int(L"SHAPE_KIND", v.m_nShapeKind, 180, OneOf({ 90, 180, 360 }, 180));
-    ini.Int(L"AWAY_F", v.m_nAway, 0, [&v](UINT u) { return u == 90 && v.m_nShapeKind == 90 ? 90 : 0; });
+    ini.Int(L"AWAY_F", v.m_nAway, 0, [](UINT u) { return u == 90 && g_view.m_nShapeKind == 90 ? 90 : 0; });
     ini.Int(L"LAYERED_DESIG", v.m_nLayeredMode, 0, [](UINT u) { return u > 2 ? 0 : (int)u; });
     ini.Int(L"LAYERED", v.m_nLayeredAlpha, 255, [](UINT u) { return u > 255 ? 255 : u < 26 ? 26 : (int)u; });
 }

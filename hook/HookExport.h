@@ -12,6 +12,13 @@
 #define TESSHOOK_SHARED_BEGIN __pragma(data_seg(".TessHok"))
 #define TESSHOOK_SHARED_END __pragma(data_seg()) __pragma(comment(linker, "/SECTION:.TessHok,RWS"))
 #define TESSHOOK_SHARED
+#elif defined(__clang__)
+// Clang knows no shared attribute: the section's flags go to the linker (lld) as a directive
+// in the object file, as MSVC's pragma does.
+#define TESSHOOK_SHARED_BEGIN
+#define TESSHOOK_SHARED_END \
+    __asm__(".section .drectve\n.ascii \" -section:.TessHok,RWS\"\n.text");
+#define TESSHOOK_SHARED __attribute__((section(".TessHok")))
 #else
 #define TESSHOOK_SHARED_BEGIN
 #define TESSHOOK_SHARED_END

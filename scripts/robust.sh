@@ -17,7 +17,7 @@ echo "== robustness suite, full size"
 log=build/logs/robust-full.log
 status=0
 TESSMAR_ROBUST=full ctest --preset mingw-x64 -L robust -j2 --timeout 7200 -V >"$log" 2>&1 || status=$?
-awk -f scripts/robust-figures.awk "$log"
+awk -f scripts/test-notes.awk "$log"
 sed -n '/tests passed/,$p' "$log"
 
 echo "== benchmarks"

@@ -3,6 +3,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build python3 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
+  # The second compiler: Clang and lld, with the MinGW-w64 headers and libraries above.
+  clang lld
   googletest wine wine64 wine32:i386 xvfb xauth fonts-ipafont-gothic xdotool imagemagick x11-utils
   # Marlett, which draws the captions' close boxes; the locales the English and Japanese runs use.
   fonts-wine locales

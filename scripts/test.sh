@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Tessmar for x64 and x86 and runs the x64 tests under Wine, on a private X server.
+# Builds Tessmar with MinGW-w64 for x64 and x86 and with Clang for x64, and runs the tests of
+# each build under Wine, on a private X server.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/wine-env.sh
@@ -7,25 +8,28 @@ export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
 
 echo "== setup"
 bash scripts/setup.sh
-stage configure-x64 cmake --preset mingw-x64
-stage build-x64 cmake --build --preset mingw-x64
-stage configure-x86 cmake --preset mingw-x86
-stage build-x86 cmake --build --preset mingw-x86
-stage package-x86 cmake --build --preset mingw-x86 --target package
-stage check-package-x86 python3 tests/package/check_package.py build/mingw-x86/dist/Tessmar-*-win32.zip \
-  i686-w64-mingw32-objdump build/mingw-x86/dist/unzipped
-echo "mingw-x86: built and packaged; its programs are not started and its tests do not run (no 32-bit Wine here)"
+for preset in mingw-x64 mingw-x86 mingw-clang-x64; do
+  stage "configure-$preset" cmake --preset "$preset"
+  stage "build-$preset" cmake --build --preset "$preset"
+done
 
 echo "== wine session"
 wine_session_up --xvfb
 
-echo "== test-x64"
-log=build/logs/test-x64.log
-if ctest --preset mingw-x64 -j2 --no-tests=error >"$log" 2>&1; then
+# One build's ctest suite: on success ctest's summary, the tests skipped with their reasons and
+# the robustness figures; on failure the whole log.
+run_suite() {
+  local preset=$1 log=build/logs/test-$1.log
+  echo "== test-$preset"
+  if ! ctest --preset "$preset" -j2 >"$log" 2>&1; then
+    cat "$log"
+    return 1
+  fi
   sed -n '/tests passed/,$p' "$log"
-  echo "== robustness figures (reduced size; bash scripts/robust.sh runs the full size)"
-  awk -f scripts/robust-figures.awk build/mingw-x64/Testing/Temporary/LastTest.log
-else
-  cat "$log"
-  exit 1
-fi
+  awk -f scripts/test-notes.awk "build/$preset/Testing/Temporary/LastTest.log"
+}
+
+run_suite mingw-x64
+# The 32-bit run repeats the 64-bit one: its robustness tests run at a third of the reduced size.
+TESSMAR_ROBUST=small run_suite mingw-x86
+run_suite mingw-clang-x64

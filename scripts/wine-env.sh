@@ -49,18 +49,27 @@ wine_start_xvfb() {
   rm -f "$displayfile"
 }
 
-# Marks a finished, verified prefix; a new name when the set-up below changes makes every
-# existing prefix start afresh. A prefix made before the 32-bit Wine was installed lacks its
-# system folder and starts no program: it is made again too.
-TESSMAR_PREFIX_STAMP=.tessmar-ready-3
+# Marks a finished, verified prefix and names the loaders that started programs in it; a new
+# name when the set-up below changes makes every existing prefix start afresh. A prefix made
+# before the 32-bit Wine was installed starts no program: it is made again too.
+TESSMAR_PREFIX_STAMP=.tessmar-ready-5
+
+# The loaders installed here: the 64-bit one always, the 32-bit one with wine32.
+wine_loaders() {
+  echo wine64
+  if [[ -x $TESSMAR_WINE32 ]]; then echo wine32; fi
+}
 
 # Creates the prefix once and sets its registry. The dialogs' font "ＭＳ Ｐゴシック" and Wine's
 # UI font (menus, tooltips, captions: "MS Shell Dlg", which Wine substitutes with Tahoma, a font
 # this machine lacks) both become IPA P Gothic, so that Japanese text shows on every machine.
 wine_init_prefix() {
   rm -rf "$WINEPREFIX"
-  wine64 wineboot --init
+  wine64 wineboot --init || return 1
   wineserver -w
+  # Marlett draws the captions' close boxes. Debian's Wine 8 does not read the folder fonts-wine
+  # puts it in (it looks for /usr/share/wine/../fonts); the prefix's own font folder it reads.
+  cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" || return 1
   # regedit reads non-ASCII names only from UTF-16LE with a BOM.
   { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE <<EOF
 Windows Registry Editor Version 5.00
@@ -76,20 +85,26 @@ Windows Registry Editor Version 5.00
 "$TESSMAR_DESKTOP"="$TESSMAR_SCREEN"
 EOF
   } >"$WINEPREFIX/drive_c/tessmar.reg"
-  wine64 regedit /S 'C:\tessmar.reg'
+  wine64 regedit /S 'C:\tessmar.reg' || return 1
   rm "$WINEPREFIX/drive_c/tessmar.reg"
   local font
   for font in 'ＭＳ Ｐゴシック' Tahoma; do
     wine64 reg query 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" | grep IPAPGothic ||
       { echo "the replacement of $font is missing from the registry" >&2; return 1; }
   done
+  # Each loader must start a program of its bitness here (the 32-bit one finds its own cmd.exe
+  # in the prefix's 32-bit system folder).
+  wine64 cmd.exe /c exit || { echo "the 64-bit loader starts no program in $WINEPREFIX" >&2; return 1; }
+  if [[ -x $TESSMAR_WINE32 ]]; then
+    "$TESSMAR_WINE32" cmd.exe /c exit || { echo "the 32-bit loader starts no program in $WINEPREFIX" >&2; return 1; }
+  fi
   wineserver -w # writes the registry to disk
-  touch "$WINEPREFIX/$TESSMAR_PREFIX_STAMP"
+  wine_loaders >"$WINEPREFIX/$TESSMAR_PREFIX_STAMP"
 }
 
+# Ready when finished with every loader that is installed now.
 wine_prefix_ready() {
-  [[ -e $WINEPREFIX/$TESSMAR_PREFIX_STAMP ]] &&
-    { [[ ! -x $TESSMAR_WINE32 ]] || [[ -d $WINEPREFIX/drive_c/windows/syswow64 ]]; }
+  [[ -e $WINEPREFIX/$TESSMAR_PREFIX_STAMP ]] && [[ $(<"$WINEPREFIX/$TESSMAR_PREFIX_STAMP") == "$(wine_loaders)" ]]
 }
 
 # Makes $WINEPREFIX a copy of the ready prefix $1 whose display DPI (LogPixels) is $2, once: a
@@ -118,7 +133,8 @@ wine_session_up() {
   wineserver -k 2>/dev/null && wineserver -w
   if ! wine_prefix_ready; then
     echo "creating the Wine prefix $WINEPREFIX (once; log: $WINEPREFIX.log)"
-    wine_init_prefix </dev/null >"$WINEPREFIX.log" 2>&1
+    wine_init_prefix </dev/null >"$WINEPREFIX.log" 2>&1 ||
+      { tail -n 20 "$WINEPREFIX.log"; echo "creating the Wine prefix failed" >&2; return 1; }
   fi
   # Debian's wineserver quits with its last process, and a desktop closes a second after its last
   # program: a persistent server and a console that waits forever on a FIFO keep both up. Started

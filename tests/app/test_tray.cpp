@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "app/Globals.h"
-#include "app/Records.h"
 #include "app/Tray.h"
 #include "gauge/View.h"
 #include "res/resource.h"
@@ -18,13 +17,16 @@ const wchar_t kTipShown[] = L"Tessmar";
 const wchar_t kTipHidden[] = L"Tessmar -非表示-";
 // Base line pointing down, half circle: icon index 4 (resource 173).
 const char kIniIndex4[] = "SHAPE_KIND=180\r\nTESSMAR_ANGLE=90000000\r\n";
+// The notify record in the form that ends with the item GUID, as the system lays it out for
+// this bitness: 952 bytes in a 32-bit program, 968 with the 8-byte handles of a 64-bit one.
+const DWORD kcbRecordWithGuid = sizeof(void*) == 4 ? 952 : 968;
 
 class TrayTest : public GaugeWindowTest {
 protected:
     // Every record the program sends carries the same frame around its picture and tip.
     void ExpectRecordFrame(const NotifyCall& call)
     {
-        EXPECT_EQ(kcbNotifyRecord, call.cbSize);
+        EXPECT_EQ(kcbRecordWithGuid, call.cbSize);
         EXPECT_EQ(m_hwnd, call.hWnd);
         EXPECT_EQ(32898u, call.uID);
         EXPECT_EQ((UINT)(NIF_MESSAGE | NIF_ICON | NIF_TIP), call.uFlags);

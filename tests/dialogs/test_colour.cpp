@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <colordlg.h>
+#include <commdlg.h>
 
 #include <string>
 
@@ -36,6 +37,18 @@ struct Seen {
     COLORREF crShown = CLR_INVALID;
     IconPicture icon;
 };
+
+// The size field of the record that ChooseColorW handed its dialog, which carries it in
+// WM_INITDIALOG; 0 before a chooser opened.
+DWORD s_cbRecordSeen = 0;
+
+LRESULT CALLBACK RecordChooserInit(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && pMsg->message == WM_INITDIALOG && pMsg->lParam != 0)
+        s_cbRecordSeen = reinterpret_cast<const CHOOSECOLORW*>(pMsg->lParam)->lStructSize;
+    return CallNextHookEx(NULL, nCode, wParam, lParam);
+}
 
 // Reads what the chooser shows, then cancels it.
 std::function<void(HWND)> Look(Seen& seen)
@@ -83,6 +96,21 @@ TEST_F(ColourChooser, EachButtonNamesItsElementAndStartsOnItsColour)
     EXPECT_EQ(0xFF0000u, g_pSetteiDlg->m_crTurnFill);
     EXPECT_FALSE(ApplyEnabled());
     EXPECT_EQ(nullptr, g_pColorDialog);
+}
+
+// The record of the colour dialog as the system lays it out for this bitness: nine 4-byte
+// fields in a 32-bit program, 8-byte pointers and handles with their alignment in a 64-bit one.
+TEST_F(ColourChooser, HandsTheDialogARecordOfTheSystemsSize)
+{
+    ASSERT_NE(nullptr, OpenDialog());
+    s_cbRecordSeen = 0;
+    HHOOK hHook = SetWindowsHookExW(WH_CALLWNDPROC, RecordChooserInit, NULL, GetCurrentThreadId());
+    ASSERT_NE(nullptr, hHook);
+    Seen seen;
+    const bool bOpened = PressColourButton(1051, Look(seen));
+    UnhookWindowsHookEx(hHook);
+    ASSERT_TRUE(bOpened);
+    EXPECT_EQ(sizeof(void*) == 4 ? 36u : 72u, s_cbRecordSeen);
 }
 
 TEST_F(ColourChooser, TurningTheGaugeBetweenRunsChangesTheCaptionIcon)

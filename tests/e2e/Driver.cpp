@@ -1,5 +1,6 @@
 #include "tests/e2e/Driver.h"
 
+#include "tests/e2e/Input.h"
 #include "tests/support/Files.h"
 
 static void MakeFreshFolder(const std::wstring& strDir, const std::wstring& strProgram)
@@ -122,19 +123,62 @@ void CGaugeProcess::Thaw()
     ResumeThread(m_pi.hThread);
 }
 
+bool HookBlindToDesktop()
+{
+    BOOL bWow64 = FALSE;
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr
+        && IsWow64Process(GetCurrentProcess(), &bWow64) && bWow64;
+}
+
+static BOOL CALLBACK FindBackdrop(HWND hwnd, LPARAM lParam)
+{
+    WindowSearch* pSearch = reinterpret_cast<WindowSearch*>(lParam);
+    DWORD dwProcessId = 0;
+    GetWindowThreadProcessId(hwnd, &dwProcessId);
+    wchar_t szClass[32];
+    GetClassNameW(hwnd, szClass, 32);
+    if (dwProcessId != pSearch->dwProcessId || lstrcmpW(szClass, L"TessmarTestBackdrop") != 0 || !IsWindowVisible(hwnd))
+        return TRUE;
+    pSearch->hwnd = hwnd;
+    return FALSE;
+}
+
+// Started once, and shown before the first move goes over it.
+static void SpreadBackdrop()
+{
+    static bool s_bSpread = false;
+    if (s_bSpread || !HookBlindToDesktop())
+        return;
+    s_bSpread = true;
+    STARTUPINFOW si = {};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi = {};
+    std::wstring strCommand = L"\"" + ExeDir() + L"\\backdrop.exe\" " + std::to_wstring(GetCurrentProcessId());
+    if (!CreateProcessW(NULL, &strCommand[0], NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi))
+        return;
+    WindowSearch search = { pi.dwProcessId, NULL };
+    WaitUntil([&search] {
+        EnumWindows(FindBackdrop, reinterpret_cast<LPARAM>(&search));
+        return search.hwnd != NULL;
+    });
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+}
+
 POINT SendCursorTo(int x, int y)
 {
+    SpreadBackdrop();
+    // The pixel beside first: a move to where the cursor already is reaches no hook.
     const LONG cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
-    for (int xStep : { x - 1, x }) {
-        INPUT in = {};
-        in.type = INPUT_MOUSE;
-        // Normalised coordinates rounded up, so that they map back onto the very pixel.
-        in.mi.dx = (xStep * 65536 + cx - 1) / cx;
-        in.mi.dy = (y * 65536 + cy - 1) / cy;
-        in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        SendInput(1, &in, sizeof(in));
-        Sleep(30);
-    }
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    // Normalised coordinates rounded up, so that they map back onto the very pixel.
+    in.mi.dx = ((x - 1) * 65536 + cx - 1) / cx;
+    in.mi.dy = (y * 65536 + cy - 1) / cy;
+    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &in, sizeof(in));
+    Sleep(30);
+    MouseMoveTo(x, y);
     POINT pt;
     GetCursorPos(&pt);
     return pt;

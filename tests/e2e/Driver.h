@@ -44,10 +44,16 @@ private:
     HWND m_hwnd = NULL;
 };
 
-// Moves the real cursor there with SendInput and returns where it landed. It goes by the
-// pixel beside first: Wine does not hand the mouse hook the move that takes the cursor out
-// of a window, only the next one.
+// Moves the real cursor there with SendInput, by the pixel beside first, until it holds:
+// Wine does not hand the mouse hook the move that takes the cursor out of a window, only the
+// next one, and a window under the cursor can echo an earlier position after a later one.
+// Returns where the cursor is. Where the hook is blind to the desktop, the
+// first call spreads a window of this program's bitness over it (the backdrop program beside
+// the test, which ends with this process), so that moves over bare desktop reach the hook.
 POINT SendCursorTo(int x, int y);
+// Under Wine a global mouse hook sees no moves over windows of the other bitness, and the
+// desktop's own windows (explorer's) are 64-bit: true for a 32-bit program there.
+bool HookBlindToDesktop();
 
 // The window's region in client coordinates holds the point.
 bool RegionHolds(HWND hwnd, int x, int y);

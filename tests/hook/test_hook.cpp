@@ -140,14 +140,12 @@ TEST_F(HookProcesses, FirstSetOwnsTheHookAndTheSecondCopyIsAnnounced)
     const LPARAM lPeer = (LPARAM)peer.Window();
     EXPECT_TRUE(m_owner.WaitFor([lPeer](const MSG& m) { return m.message == WM_APP_PLURAL && m.wParam == 1 && m.lParam == lPeer; }));
 
-    // Over the other process's gauge, over the bare desktop, over a caption of this process.
+    // Over the other process's gauge, over a caption of this process.
     RECT rcPeer;
     GetWindowRect(peer.Window(), &rcPeer);
     const POINT ptOverPeer = SendCursorTo(rcPeer.left + 110, rcPeer.top + 160);
     EXPECT_EQ(peer.Window(), WindowFromPoint(ptOverPeer));
     EXPECT_TRUE(m_owner.WaitForPosition(ptOverPeer)) << "over another process's window";
-    const POINT ptDesktop = SendCursorTo(kBareDesktop.x, kBareDesktop.y);
-    EXPECT_TRUE(m_owner.WaitForPosition(ptDesktop)) << "over the bare desktop";
     HWND hwndCaptioned = CaptionedWindow();
     const POINT ptCaption = SendCursorTo(850, 110);
     EXPECT_EQ(HTCAPTION, SendMessageW(hwndCaptioned, WM_NCHITTEST, 0, MAKELPARAM(ptCaption.x, ptCaption.y)));
@@ -155,6 +153,20 @@ TEST_F(HookProcesses, FirstSetOwnsTheHookAndTheSecondCopyIsAnnounced)
     DestroyWindow(hwndCaptioned);
     SendCursorTo(kBareDesktop.x, kBareDesktop.y);
     Close(peer);
+}
+
+// The desktop belongs to the shell, a 64-bit program on a 64-bit system. Windows makes the hook
+// calls it cannot make in another bitness's process on the hooking thread, so a 32-bit owner
+// hears of these moves too; Wine makes no such call.
+TEST_F(HookProcesses, MovesOverTheBareDesktopArrive)
+{
+    if (HookBlindToDesktop())
+        GTEST_SKIP() << "under Wine a 32-bit hook sees no moves over the 64-bit desktop's windows (Windows "
+                        "calls it on the hooking thread there); the 32-bit run moves over a 32-bit backdrop";
+    ASSERT_EQ(1, m_hook.Set(m_owner.Hwnd()));
+    const POINT pt = SendCursorTo(kBareDesktop.x + 20, kBareDesktop.y);
+    EXPECT_EQ(GetDesktopWindow(), WindowFromPoint(pt));
+    EXPECT_TRUE(m_owner.WaitForPosition(pt));
 }
 
 TEST_F(HookProcesses, ButtonsAndTheWheelAreNotForwarded)

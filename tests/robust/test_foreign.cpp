@@ -50,7 +50,6 @@ public:
     ~CBystander() { DestroyWindow(m_hwnd); }
     CBystander(const CBystander&) = delete;
     CBystander& operator=(const CBystander&) = delete;
-    HWND Hwnd() const { return m_hwnd; }
     static int Received() { return s_nReceived; }
     static void Pump()
     {
@@ -211,8 +210,8 @@ TEST(ForeignMessages, AGaugeUnderAStormOfPrivateMessagesStaysResponsiveAndFollow
     const HANDLE hProcess = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, dwProcess);
     // What the first settings dialog and the first tray clicks create once (window classes,
     // system fonts and brushes of the common controls) stays for the process's life.
-    for (const WORD wId : { ID_SETTINGS, ID_SETTINGS_CLOSED, ID_HIDE, ID_SHOW })
-        PostMessageW(hwnd, WM_COMMAND, wId, 0);
+    for (const int nId : { ID_SETTINGS, ID_SETTINGS_CLOSED, ID_HIDE, ID_SHOW })
+        PostMessageW(hwnd, WM_COMMAND, (WPARAM)nId, 0);
     for (const UINT uMouse : { WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_LBUTTONDBLCLK })
         PostMessageW(hwnd, WM_APP_TRAYICON, 32898, uMouse);
     DWORD msAnswer = 0;

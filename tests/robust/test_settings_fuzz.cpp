@@ -142,7 +142,7 @@ TEST_F(SettingsFuzz, GeneratedFilesLoadIntoRangeAndSaveEveryKeyValid)
             ADD_FAILURE() << "file " << i << " (" << IniKindName(kind) << "): " << strProblem;
         }
     }
-    std::printf("settings fuzz in process, %s: %d files, %.1f MB in all\n", SizeName(), nFiles, cbTotal / 1048576.0);
+    std::printf("settings fuzz in process, %s: %d files, %.1f MB in all\n", SizeName(), nFiles, (double)cbTotal / 1048576.0);
     for (int k = 0; k < kIniKinds; k++)
         std::printf("  %-16s %5d tried, %d failed, %.1f ms each\n", IniKindName((IniKind)k), nTried[k], nFailed[k],
                     nTried[k] != 0 ? (double)dwTime[k] / nTried[k] : 0.0);

@@ -65,8 +65,8 @@ Holdings Now()
 void Print(const char* pszWhen, const Holdings& h, const Holdings& base)
 {
     std::printf("  %-24s GDI objects %4d (%+d)  private bytes %6.2f MB (%+7.1f KB)  heaps in use %6.2f MB (%+6.1f KB)\n",
-                pszWhen, h.nGdiObjects, h.nGdiObjects - base.nGdiObjects, h.cbPrivate / 1048576.0,
-                ((double)h.cbPrivate - (double)base.cbPrivate) / 1024.0, h.cbHeap / 1048576.0,
+                pszWhen, h.nGdiObjects, h.nGdiObjects - base.nGdiObjects, (double)h.cbPrivate / 1048576.0,
+                ((double)h.cbPrivate - (double)base.cbPrivate) / 1024.0, (double)h.cbHeap / 1048576.0,
                 ((double)h.cbHeap - (double)base.cbHeap) / 1024.0);
 }
 
