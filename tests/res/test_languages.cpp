@@ -10,38 +10,13 @@
 
 #include "res/resource.h"
 #include "tests/res/DialogTemplate.h"
+#include "tests/res/ProgramModule.h"
 #include "tests/res/ResourceSets.h"
 #include "tests/res/Texts.h"
 
 namespace {
 
-std::wstring ProgramPath()
-{
-    WCHAR szPath[MAX_PATH];
-    const DWORD nLength = GetModuleFileNameW(NULL, szPath, MAX_PATH);
-    std::wstring strPath(szPath, nLength);
-    return strPath.substr(0, strPath.find_last_of(L"\\/") + 1) + L"Tessmar.exe";
-}
-
-class LanguageSets : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        s_hProgram = LoadLibraryExW(ProgramPath().c_str(), NULL,
-            LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-    }
-    static void TearDownTestSuite()
-    {
-        if (s_hProgram)
-            FreeLibrary(s_hProgram);
-        s_hProgram = NULL;
-    }
-    void SetUp() override { ASSERT_NE(s_hProgram, nullptr) << "Tessmar.exe next to the test"; }
-
-    static HMODULE s_hProgram;
-};
-
-HMODULE LanguageSets::s_hProgram = NULL;
+using LanguageSets = ProgramModuleTest;
 
 // Same ids and pop-ups in the same order; English texts with one menu key each, none shared
 // within a menu.

@@ -13,36 +13,11 @@
 
 #include "res/resource.h"
 #include "tests/res/DialogTemplate.h"
+#include "tests/res/ProgramModule.h"
 
 namespace {
 
-std::wstring ProgramPath()
-{
-    WCHAR szPath[MAX_PATH];
-    const DWORD nLength = GetModuleFileNameW(NULL, szPath, MAX_PATH);
-    std::wstring strPath(szPath, nLength);
-    return strPath.substr(0, strPath.find_last_of(L"\\/") + 1) + L"Tessmar.exe";
-}
-
-class ResourcesTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        s_hProgram = LoadLibraryExW(ProgramPath().c_str(), NULL,
-            LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-    }
-    static void TearDownTestSuite()
-    {
-        if (s_hProgram)
-            FreeLibrary(s_hProgram);
-        s_hProgram = NULL;
-    }
-    void SetUp() override { ASSERT_NE(s_hProgram, nullptr) << "Tessmar.exe next to the test"; }
-
-    static HMODULE s_hProgram;
-};
-
-HMODULE ResourcesTest::s_hProgram = NULL;
+using ResourcesTest = ProgramModuleTest;
 
 // ---- Strings, menu, accelerators ----
 
