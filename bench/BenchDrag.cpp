@@ -125,7 +125,7 @@ void RunTurnFloor(HWND hwnd, int nRuns)
         DrainQueue();
     };
     const SideBySide r = TimeSideBySide(
-        nRuns, [&c, hwnd](int i) { DragTo(StepPoint(c, i), hwnd, FALSE); }, [&floor](int) { floor.Step(); }, settle);
+        nRuns, [hwnd](int i) { DragTo(StepPoint(kCases[0], i), hwnd, FALSE); }, [&floor](int) { floor.Step(); }, settle);
     EndDrag(hwnd);
     std::printf("rotate step, default half R 110: %.3f ms, SetWindowRgn, MoveWindow, fill and rays %.3f ms, "
                 "ratio %.2f\n",
