@@ -34,7 +34,7 @@ TEST(Close, EveryWayOfClosingSavesTheSettings)
         ASSERT_TRUE(ClickToFocus(hwnd, { (rc.left + rc.right) / 2, rc.bottom - 30 }));
         row.close(hwnd);
         EXPECT_EQ(0u, gauge.WaitExit());
-        EXPECT_EQ(42u, IniLines(gauge.IniPath()).size()) << "all keys written";
+        EXPECT_EQ(43u, IniLines(gauge.IniPath()).size()) << "all keys written";
         EXPECT_EQ("120", IniValue(gauge.IniPath(), "TESSMAR_RADIUS"));
     }
 }

@@ -96,7 +96,7 @@ TEST_F(Menus, OnlyTheUsefulOneOfShowAndHideRemains)
     AdjustPopupMenu(m_hwnd, Main());
     EXPECT_TRUE(Has(Main(), ID_SHOW));
     EXPECT_FALSE(Has(Main(), ID_HIDE));
-    EXPECT_EQ(10, GetMenuItemCount(Main()));
+    EXPECT_EQ(11, GetMenuItemCount(Main()));
 }
 
 TEST_F(Menus, TheBaseDirectionMatchedExactlyIsGreyedInBothMenus)
@@ -174,7 +174,7 @@ TEST_F(Menus, ARightClickOnTheRotateHandleOpensTheBaseDirectionsElsewhereTheMain
         if (row.bBases) {
             EXPECT_EQ(bases, s_seenIds) << row.pszWhere;
         } else {
-            ASSERT_EQ(10u, s_seenIds.size()) << row.pszWhere;
+            ASSERT_EQ(11u, s_seenIds.size()) << row.pszWhere;
             EXPECT_EQ((UINT)ID_SETTINGS, s_seenIds.front());
             EXPECT_EQ((UINT)ID_HIDE, s_seenIds[3]) << "shown, so hide is offered";
         }
