@@ -199,6 +199,22 @@ TEST_F(Menus, ReverseOrABaseDirectionChosenWhileHiddenShowsTheGauge)
     }
 }
 
+TEST_F(Menus, TheArmCommandTogglesTheArmRepaintsAndIsCheckedInTheMenu)
+{
+    ASSERT_FALSE(g_view.m_bArm) << "off without ARM_F";
+    for (bool bArm : { true, false }) {
+        ValidateRect(m_hwnd, NULL);
+        SendMessageW(m_hwnd, WM_COMMAND, ID_ARM, 0);
+        EXPECT_EQ(bArm, g_view.m_bArm);
+        RECT rc = {};
+        EXPECT_TRUE(GetUpdateRect(m_hwnd, &rc, FALSE)) << "the next paint draws it";
+        Reload();
+        AdjustPopupMenu(m_hwnd, Main());
+        EXPECT_EQ(bArm, Checked(Main(), ID_ARM));
+        EXPECT_TRUE(Checked(Main(), ID_TOPMOST)) << "the other check stays its own";
+    }
+}
+
 TEST_F(Menus, AlwaysInFrontTogglesTheWindowsZOrder)
 {
     for (bool bTopmost : { false, true }) {
