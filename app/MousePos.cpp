@@ -1,8 +1,10 @@
 #include "app/MousePos.h"
 
 #include "app/Messages.h"
+#include "app/PaintPacing.h"
 #include "app/Plural.h"
 #include "gauge/Value.h"
+#include "gauge/View.h"
 
 void OnMousePos(HWND hwnd, WPARAM wParam, LPARAM lParam)
 {
@@ -11,5 +13,7 @@ void OnMousePos(HWND hwnd, WPARAM wParam, LPARAM lParam)
     // The hook posts physical pixels, the coordinates of this per-monitor aware window too.
     POINT pt = UnpackCursorPos(lParam);
     ScreenToClient(hwnd, &pt);
+    const double dBefore = g_view.m_dMeasured;
     TrackCursor(pt, hwnd);
+    NoteCursorPosition(g_view.m_dMeasured != dBefore);
 }

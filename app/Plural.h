@@ -1,5 +1,6 @@
 // Cooperation of the running copies: the hook's owner relays every cursor position to the
-// others and hands the hook on when it closes. Everything travels in posted messages.
+// others and hands the hook on when it closes; when it ends without closing, the others take
+// the hook themselves. Everything travels in posted messages.
 #pragma once
 
 #include <windows.h>
@@ -98,11 +99,17 @@ extern CPlural g_plural;
 
 // WM_APP_PLURAL: 1 a newcomer announced by the hook, 2 list a copy, 3 unlist a closing copy.
 void OnPluralMessage(HWND hwnd, WPARAM wParam, LPARAM lParam);
-// On start, after the hook's Set: lists the gauges of copies started from this folder, which
-// share the hook library, and has them list this one.
+// On start, after the hook's Set: lists the hook's owner and the gauges of the other copies
+// started from this folder, which share the hook library, and has them list this one; then
+// waits on the owner.
 void JoinRunningCopies(HWND hwnd);
+// WM_APP_HOOK_TAKEOVER, and a copy whose owner ended: Set decides which copy owns the hook.
+// The one that gets it names itself to every listed copy, so that each waits on it.
+void TakeHook(HWND hwnd);
+// WM_APP_OWNER_GONE: when the owner waited on has really ended, unlists it and takes the hook.
+void OnOwnerGone(HWND hwnd, LPARAM lParam);
 // Passes a position from the hook on to every listed copy, marked as relayed.
 void RelayMousePos(LPARAM lParam);
-// On closing: tells every listed copy, hands the hook to the first one when this copy owned
-// it, and forgets them all.
+// On closing: stops waiting on the owner, tells every listed copy, hands the hook to the first
+// one when this copy owned it, and forgets them all.
 void LeaveInstances(HWND hwnd, bool bWasOwner);

@@ -1,6 +1,7 @@
 #include "app/Window.h"
 
 #include "app/Globals.h"
+#include "app/PaintPacing.h"
 #include "app/WndProc.h"
 #include "dialogs/DlgBase.h"
 #include "dialogs/Settei.h"
@@ -52,7 +53,7 @@ BOOL CreateGaugeWindow(HINSTANCE hInstance, int nCmdShow)
 int RunMessageLoop(HACCEL hAccel)
 {
     MSG msg;
-    while (GetMessageW(&msg, NULL, 0, 0)) {
+    while (GetPacedMessage(&msg)) {
         if (TranslateAcceleratorW(msg.hwnd, hAccel, &msg))
             continue;
         if (g_hSetteiDlg != NULL && IsDialogMessageW(g_hSetteiDlg, &msg))

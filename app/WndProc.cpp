@@ -1,7 +1,5 @@
 #include "app/WndProc.h"
 
-#include <commctrl.h>
-
 #include "app/About.h"
 #include "app/GaugeCommands.h"
 #include "app/Globals.h"
@@ -9,6 +7,7 @@
 #include "app/Messages.h"
 #include "app/Mouse.h"
 #include "app/MousePos.h"
+#include "app/PaintPacing.h"
 #include "app/Plural.h"
 #include "app/PopupMenu.h"
 #include "app/Tray.h"
@@ -24,10 +23,9 @@
 
 static void OnCreate(HWND hwnd)
 {
-    INITCOMMONCONTROLSEX icc = { sizeof(icc), ICC_WIN95_CLASSES };
-    InitCommonControlsEx(&icc);
     LoadSaveSettings(true);
     SetUpWindow(hwnd);
+    ReadRefreshRate(hwnd);
     AddTrayIcon(hwnd, g_view.m_nIconIndex);
     g_hookMouse.Set(hwnd);
     JoinRunningCopies(hwnd);
@@ -45,6 +43,7 @@ static void OnClose(HWND hwnd)
 
 static void OnPaint(HWND hwnd)
 {
+    NotePaint();
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
     PaintGauge(hdc);
@@ -111,7 +110,10 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         OnCreate(hwnd);
         return 0;
     case WM_APP_HOOK_TAKEOVER:
-        g_hookMouse.Set(hwnd);
+        TakeHook(hwnd);
+        return 0;
+    case WM_APP_OWNER_GONE:
+        OnOwnerGone(hwnd, lParam);
         return 0;
     case WM_APP_PLURAL:
         OnPluralMessage(hwnd, wParam, lParam);
@@ -134,6 +136,9 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_CLOSE:
         OnClose(hwnd);
         return 0;
+    case WM_DISPLAYCHANGE:
+        ReadRefreshRate(hwnd);
+        break;
     case WM_ERASEBKGND:
         return 1;
     case WM_SETCURSOR:

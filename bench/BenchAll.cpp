@@ -1,9 +1,12 @@
 // Every benchmark in one run, one after the other, each printing its ratios, after a line that
-// names the machine. Usage: bench_all [RUNS] (RUNS goes to the frame and drag benchmarks).
+// names the machine; their summary lines are held back and printed together at the end, one
+// per figure. Usage: bench_all [RUNS] (RUNS goes to the frame, drag and paint benchmarks).
 #include <windows.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "bench/BenchSupport.h"
 
@@ -37,23 +40,80 @@ std::string SystemName()
         + std::to_string(osvi.dwBuildNumber);
 }
 
-// Runs one benchmark beside this program, its output going where this program's goes.
+// The figures in the order the README's table lists them.
+const char* const kFigures[] = {
+    "paint-vs-design-minimum",     "wmpaint-vs-one-blit-wmpaint",     "tracking-cpu-vs-poller",
+    "tracking-latency-vs-poller",  "stream-latency-vs-poller",        "rebuild-same-shape-vs-fill-rays",
+    "rotate-step-vs-window-calls", "hook-vs-parts",                   "start-vs-minimal",
+    "private-bytes-above-minimal-frames",
+};
+
+const char kSummary[] = "summary ";
+
+// Summary lines by key, as the benchmarks printed them.
+std::map<std::string, std::vector<std::string>> g_summaries;
+
+// Echoes one line of a benchmark's output, or keeps it when it is a summary line.
+void TakeLine(const std::string& strLine)
+{
+    if (strLine.compare(0, sizeof(kSummary) - 1, kSummary) != 0) {
+        std::printf("%s\n", strLine.c_str());
+        std::fflush(stdout);
+        return;
+    }
+    const std::string strKey = strLine.substr(sizeof(kSummary) - 1, strLine.find(' ', sizeof(kSummary) - 1)
+                                                                        - (sizeof(kSummary) - 1));
+    g_summaries[strKey].push_back(strLine);
+}
+
+void ReadLines(HANDLE hRead)
+{
+    std::string strPending;
+    char buf[4096];
+    DWORD cb = 0;
+    while (ReadFile(hRead, buf, sizeof(buf), &cb, NULL) && cb > 0) {
+        strPending.append(buf, cb);
+        size_t nEnd;
+        while ((nEnd = strPending.find('\n')) != std::string::npos) {
+            std::string strLine = strPending.substr(0, nEnd);
+            if (!strLine.empty() && strLine.back() == '\r')
+                strLine.pop_back();
+            TakeLine(strLine);
+            strPending.erase(0, nEnd + 1);
+        }
+    }
+    if (!strPending.empty())
+        TakeLine(strPending);
+}
+
+// Runs one benchmark beside this program, reading its output through a pipe.
 bool Run(const wchar_t* pszName, const std::wstring& strArgs)
 {
     std::printf("\n== %ls\n", pszName);
     std::fflush(stdout);
     std::wstring strLine = L"\"" + OwnDir() + L"\\" + pszName + L".exe\" " + strArgs;
+    SECURITY_ATTRIBUTES sa = { sizeof(sa), NULL, TRUE };
+    HANDLE hRead = NULL, hWrite = NULL;
+    if (!CreatePipe(&hRead, &hWrite, &sa, 0))
+        return false;
+    SetHandleInformation(hRead, HANDLE_FLAG_INHERIT, 0);
     STARTUPINFOW si = {};
     si.cb = sizeof(si);
     si.dwFlags = STARTF_USESTDHANDLES;
     si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    si.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
-    si.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    si.hStdOutput = hWrite;
+    si.hStdError = hWrite;
     PROCESS_INFORMATION pi = {};
-    if (!CreateProcessW(NULL, &strLine[0], NULL, NULL, TRUE, 0, NULL, OwnDir().c_str(), &si, &pi)) {
+    const BOOL bStarted = CreateProcessW(NULL, &strLine[0], NULL, NULL, TRUE, 0, NULL, OwnDir().c_str(), &si, &pi);
+    // The child holds the only write end now: the reads end when it exits.
+    CloseHandle(hWrite);
+    if (!bStarted) {
+        CloseHandle(hRead);
         std::printf("could not be started\n");
         return false;
     }
+    ReadLines(hRead);
+    CloseHandle(hRead);
     WaitForSingleObject(pi.hProcess, INFINITE);
     DWORD dwCode = 1;
     GetExitCodeProcess(pi.hProcess, &dwCode);
@@ -62,6 +122,23 @@ bool Run(const wchar_t* pszName, const std::wstring& strArgs)
     if (dwCode != 0)
         std::printf("exit code %lu\n", dwCode);
     return dwCode == 0;
+}
+
+// One line per figure, in the table's order; false when one is missing or given twice.
+bool PrintSummaries()
+{
+    std::printf("\n");
+    bool bAll = true;
+    for (const char* pszKey : kFigures) {
+        const std::vector<std::string>& lines = g_summaries[pszKey];
+        if (lines.size() == 1)
+            std::printf("%s\n", lines[0].c_str());
+        else {
+            std::fprintf(stderr, "figure %s printed %d times\n", pszKey, (int)lines.size());
+            bAll = false;
+        }
+    }
+    return bAll;
 }
 
 } // namespace
@@ -74,7 +151,10 @@ int main(int argc, char** argv)
     bool bAll = true;
     bAll &= Run(L"bench_frame", strRuns);
     bAll &= Run(L"bench_drag", strRuns);
+    bAll &= Run(L"bench_paint", strRuns);
+    bAll &= Run(L"bench_hook", L"");
     bAll &= Run(L"bench_tracking", L"");
-    bAll &= Run(L"bench_startup", L"");
+    bAll &= Run(L"bench_startup", L"10 --account");
+    bAll &= PrintSummaries();
     return bAll ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // Times one step of a rotate drag and of a resize drag (each a whole frame rebuild) against
-// filling a bitmap of the frame's size, side by side in one run, and prints the ratios of the
+// filling a bitmap of the frame's size, and a rotate step against the window calls it cannot
+// avoid with that fill and the rays, side by side in one run, and prints the ratios of the
 // medians. Usage: bench_drag [RUNS]
 #include <windows.h>
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 
 #include "bench/BenchSupport.h"
+#include "bench/FillRays.h"
 #include "gauge/Setup.h"
 #include "gauge/View.h"
 #include "interact/Drag.h"
@@ -78,6 +80,59 @@ void RunCase(HWND hwnd, const Case& c, int nRuns)
     PrintAgainstFill(c.pszName, "step", r);
 }
 
+// What a turn step cannot avoid: the window takes the new outline and place, and the frame is
+// filled and its rays drawn. Recorded once from a real step to a third angle, then replayed.
+class CTurnFloor {
+public:
+    explicit CTurnFloor(HWND hwnd) : m_hwnd(hwnd), m_hrgn(CreateRectRgn(0, 0, 0, 0))
+    {
+        GetWindowRect(hwnd, &m_rc);
+        GetWindowRgn(hwnd, m_hrgn);
+    }
+    ~CTurnFloor() { DeleteObject(m_hrgn); }
+    CTurnFloor(const CTurnFloor&) = delete;
+    CTurnFloor& operator=(const CTurnFloor&) = delete;
+
+    void Step()
+    {
+        // The window owns each copy it is given.
+        HRGN hrgn = CreateRectRgn(0, 0, 0, 0);
+        CombineRgn(hrgn, m_hrgn, NULL, RGN_COPY);
+        SetWindowRgn(m_hwnd, hrgn, TRUE);
+        MoveWindow(m_hwnd, m_rc.left, m_rc.top, m_rc.right - m_rc.left, m_rc.bottom - m_rc.top, TRUE);
+        m_fillRays.Draw(m_hwnd);
+    }
+
+private:
+    HWND m_hwnd;
+    HRGN m_hrgn;
+    RECT m_rc;
+    CFillRays m_fillRays;
+};
+
+// The steps alternate between two angles and the floor goes to a third, so that every step
+// and every replay changes the window's outline and place.
+void RunTurnFloor(HWND hwnd, int nRuns)
+{
+    const Case& c = kCases[0];
+    SetCase(hwnd, c);
+    Press(hwnd, c);
+    DragTo(Client(c.nRadius - 14, 40), hwnd, FALSE);
+    DrainQueue();
+    CTurnFloor floor(hwnd);
+    const auto settle = [hwnd] {
+        ValidateRect(hwnd, NULL);
+        DrainQueue();
+    };
+    const SideBySide r = TimeSideBySide(
+        nRuns, [&c, hwnd](int i) { DragTo(StepPoint(c, i), hwnd, FALSE); }, [&floor](int) { floor.Step(); }, settle);
+    EndDrag(hwnd);
+    std::printf("rotate step, default half R 110: %.3f ms, SetWindowRgn, MoveWindow, fill and rays %.3f ms, "
+                "ratio %.2f\n",
+                r.dWork * 1e3, r.dBase * 1e3, r.Ratio());
+    PrintSummary("rotate-step-vs-window-calls", r.Ratio());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -92,6 +147,7 @@ int main(int argc, char** argv)
                 g_view.m_nNoSmoothing == 0 ? "smooth" : "plain");
     for (const Case& c : kCases)
         RunCase(hwnd, c, nRuns);
+    RunTurnFloor(hwnd, nRuns);
     SendMessageW(hwnd, WM_CLOSE, 0, 0);
     return 0;
 }

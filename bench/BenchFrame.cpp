@@ -1,5 +1,6 @@
-// Times RebuildFrame against filling a bitmap of the frame's size with the key colour, side by
-// side in one run, and prints the ratios of the medians. Usage: bench_frame [RUNS]
+// Times RebuildFrame against filling a bitmap of the frame's size with the key colour, and a
+// rebuild that keeps the shape against that fill with the scale's rays drawn, side by side in
+// one run, and prints the ratios of the medians. Usage: bench_frame [RUNS]
 #include <windows.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 
 #include "bench/BenchSupport.h"
+#include "bench/FillRays.h"
 #include "gauge/Setup.h"
 #include "gauge/View.h"
 #include "render/Frame.h"
@@ -53,6 +55,31 @@ void RunCase(HWND hwnd, const Case& c, int nRuns)
     PrintAgainstFill(c.pszName, "rebuild", TimeAgainstFill(hwnd, nRuns, [hwnd](int) { RebuildFrame(hwnd); }));
 }
 
+// The default gauge rebuilt after a change of the scale's colour, which keeps every angle and
+// the outline, against the key-colour fill with the rays drawn over it.
+void RunSameShape(HWND hwnd, int nRuns)
+{
+    SetCase(kCases[0]);
+    RebuildFrame(hwnd);
+    DrainQueue();
+    const COLORREF crScale = g_view.m_crScale;
+    const COLORREF crOther = crScale ^ 0x000040;
+    const CFillRays fillRays;
+    const SideBySide r = TimeSideBySide(
+        nRuns,
+        [&](int i) {
+            g_view.m_crScale = i % 2 == 0 ? crOther : crScale;
+            RebuildFrame(hwnd);
+        },
+        [&](int) { fillRays.Draw(hwnd); }, DrainQueue);
+    g_view.m_crScale = crScale;
+    RebuildFrame(hwnd);
+    std::printf("rebuild of the same shape (default half R 110, another scale colour): %.3f ms, fill and rays "
+                "%.3f ms, ratio %.2f\n",
+                r.dWork * 1e3, r.dBase * 1e3, r.Ratio());
+    PrintSummary("rebuild-same-shape-vs-fill-rays", r.Ratio());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -66,6 +93,7 @@ int main(int argc, char** argv)
     std::printf("RebuildFrame against a key-colour fill of the same size, medians of %d runs\n", nRuns);
     for (const Case& c : kCases)
         RunCase(hwnd, c, nRuns);
+    RunSameShape(hwnd, nRuns);
     SendMessageW(hwnd, WM_CLOSE, 0, 0);
     return 0;
 }

@@ -57,3 +57,16 @@ SIZE FrameSize()
     GetObjectW(g_view.m_hbmFrame, sizeof(bm), &bm);
     return { bm.bmWidth, bm.bmHeight };
 }
+
+void DrainQueue()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE))
+        DispatchMessageW(&msg);
+}
+
+void PrintSummary(const char* pszKey, double dValue)
+{
+    std::printf("summary %s %.2f\n", pszKey, dValue);
+    std::fflush(stdout);
+}

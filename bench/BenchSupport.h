@@ -1,4 +1,5 @@
-// What the benchmarks share: a clock, medians, their folder and the cheapest frame.
+// What the benchmarks share: a clock, medians, their folder, the cheapest frame, timings taken
+// in turns and the summary lines.
 #pragma once
 
 #include <windows.h>
@@ -40,3 +41,33 @@ AgainstFill TimeAgainstFill(HWND hwnd, int nRuns, F work)
 }
 // One line: the case, the frame's size, both times and their ratio.
 void PrintAgainstFill(const char* pszCase, const char* pszWork, const AgainstFill& r);
+
+// Medians of nRuns calls of work(i) and of base(i), taken in turns so that both meet the same
+// machine; settle() runs after each call, outside the timing.
+struct SideBySide {
+    double dWork;
+    double dBase;
+    double Ratio() const { return dWork / dBase; }
+};
+template <typename W, typename B, typename S>
+SideBySide TimeSideBySide(int nRuns, W work, B base, S settle)
+{
+    std::vector<double> works, bases;
+    for (int i = 0; i < nRuns; i++) {
+        const double t0 = Now();
+        work(i);
+        works.push_back(Now() - t0);
+        settle();
+        const double t1 = Now();
+        base(i);
+        bases.push_back(Now() - t1);
+        settle();
+    }
+    return { Median(works), Median(bases) };
+}
+
+// Empties this thread's queue: Wine posts a window messages about its own moves and shapes.
+void DrainQueue();
+
+// One of the figures bench_all ends with: "summary KEY VALUE".
+void PrintSummary(const char* pszKey, double dValue);

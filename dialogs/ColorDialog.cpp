@@ -8,6 +8,21 @@
 
 CMyColorDialog* g_pColorDialog = NULL;
 
+typedef BOOL(WINAPI* PFN_ChooseColorW)(CHOOSECOLORW*);
+
+// Only the settings dialog's colour buttons need the common dialogs, so their library is loaded
+// when the chooser first opens rather than at start; it then stays loaded until the process ends.
+static PFN_ChooseColorW FindChooseColor()
+{
+    static PFN_ChooseColorW pfn = NULL;
+    if (pfn == NULL) {
+        HMODULE hmod = LoadLibraryW(L"comdlg32.dll");
+        if (hmod != NULL)
+            pfn = reinterpret_cast<PFN_ChooseColorW>(reinterpret_cast<void*>(GetProcAddress(hmod, "ChooseColorW")));
+    }
+    return pfn;
+}
+
 CMyColorDialog::CMyColorDialog() : m_pszName(NULL)
 {
     g_pColorDialog = this;
@@ -29,7 +44,9 @@ BOOL CMyColorDialog::DoModal(const wchar_t* pszName, HWND hwndOwner, COLORREF* p
     cc.lpCustColors = g_crCustColors;
     cc.Flags = CC_RGBINIT | CC_ENABLEHOOK;
     cc.lpfnHook = ColorHookProc;
-    const BOOL bOk = ChooseColorW(&cc);
+    const PFN_ChooseColorW pfnChooseColor = FindChooseColor();
+    // Without the library the chooser fails as the common dialog itself would: nothing chosen.
+    const BOOL bOk = pfnChooseColor != NULL && pfnChooseColor(&cc);
     if (bOk)
         *pcr = cc.rgbResult;
     return bOk;

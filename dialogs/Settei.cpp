@@ -1,5 +1,7 @@
 #include "dialogs/Settei.h"
 
+#include <commctrl.h>
+
 #include <new>
 
 #include "dialogs/DlgBase.h"
@@ -11,6 +13,23 @@
 
 CSetteiDlg* g_pSetteiDlg = NULL;
 HWND g_hSetteiDlg = NULL;
+
+typedef BOOL(WINAPI* PFN_InitCommonControlsEx)(const INITCOMMONCONTROLSEX*);
+
+// Only this dialog needs the common controls (its trackbar), so their library is loaded when
+// the dialog first opens rather than at start; it then stays loaded until the process ends.
+static void RegisterTrackbarClass()
+{
+    static bool bRegistered = false;
+    if (bRegistered)
+        return;
+    HMODULE hmod = LoadLibraryW(L"comctl32.dll");
+    const auto pfn = hmod == NULL ? NULL
+                                  : reinterpret_cast<PFN_InitCommonControlsEx>(
+                                        reinterpret_cast<void*>(GetProcAddress(hmod, "InitCommonControlsEx")));
+    const INITCOMMONCONTROLSEX icc = { sizeof(icc), ICC_WIN95_CLASSES };
+    bRegistered = pfn != NULL && pfn(&icc);
+}
 
 CSetteiDlg::CSetteiDlg()
     : m_crBackground(0xFFFF80), m_crValue(0x000080), m_crScale(0x400000),
@@ -89,6 +108,7 @@ void OpenSettingsDialog(HWND hwndMain)
         InvalidateRect(g_hSetteiDlg, NULL, TRUE);
         return;
     }
+    RegisterTrackbarClass();
     // A failed creation keeps the working copy for the next try.
     g_hSetteiDlg = CreateDialogParamW(g_hInst, MAKEINTRESOURCEW(IDD_SETTEI), hwndMain, SetteiDlgProc, 0);
     if (g_hSetteiDlg != NULL) {

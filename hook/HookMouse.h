@@ -28,10 +28,12 @@ public:
     CHookMouse& operator=(const CHookMouse&);
 
     // Installs the hook for hWnd, or announces hWnd to the window that owns it. An owner
-    // whose window is gone counts as none.
+    // whose window is gone counts as none; of several copies calling at once, one takes it.
     int Set(HWND hWnd);
     // Removes the hook when hWnd owns it; true when it did.
     bool Release(HWND hWnd);
+    // The window that owns the hook now; NULL when none.
+    HWND Owner() const;
 
 private:
     static LRESULT CALLBACK MouseProc(int nCode, WPARAM wParam, LPARAM lParam);

@@ -17,7 +17,7 @@ struct AboutSeen {
     bool bOpen = false;
     bool bAboutSet = false;
     RECT rcWindow = {};
-    RECT rcWork = {};          // as the program saw it: under Wine it may lag behind the tray bar
+    RECT rcWork = {};          // as the platform gives this process while the box is open
     IconPicture smallIcon;
     wchar_t szCaption[64] = {};
     bool bForwardAfterTrayClick = false;
@@ -27,6 +27,19 @@ AboutSeen s_seen;
 Ending s_ending = Ending::Ok;
 bool s_bClickTray = false;
 HWND s_hwndOwner = NULL;
+
+// The virtual desktop has one monitor: its work area as the platform gives it to this process.
+// Wine caches SPI_GETWORKAREA and the monitor's rcWork apart, and a running process rarely sees
+// the tray bar come or go in either: tests/e2e/test_shell places the box in a program started
+// while the bar is shown, where the work area certainly differs from the monitor.
+RECT PlatformWorkArea()
+{
+    EXPECT_EQ(1, GetSystemMetrics(SM_CMONITORS));
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof(mi);
+    GetMonitorInfoW(MonitorFromPoint({ 0, 0 }, MONITOR_DEFAULTTOPRIMARY), &mi);
+    return mi.rcWork;
+}
 
 BOOL CALLBACK FindAbout(HWND hwnd, LPARAM lParam)
 {
@@ -76,7 +89,7 @@ void CALLBACK ProbeAbout(HWND, UINT, UINT_PTR idTimer, DWORD)
     s_seen.bOpen = true;
     s_seen.bAboutSet = g_pAbout != NULL;
     GetWindowRect(hDlg, &s_seen.rcWindow);
-    s_seen.rcWork = WorkAreaAt(g_ptMenu);
+    s_seen.rcWork = PlatformWorkArea();
     s_seen.smallIcon = ReadIcon(reinterpret_cast<HICON>(SendMessageW(hDlg, WM_GETICON, ICON_SMALL, 0)));
     GetWindowTextW(hDlg, s_seen.szCaption, 64);
     if (s_bClickTray)
@@ -109,11 +122,11 @@ TEST_F(AboutTest, PlacedAtTheMenuPointAndKeptInsideTheWorkArea)
     ASSERT_NE(nullptr, OpenGauge(""));
     // Wine shrinks the work area by the tray bar a moment after the icon is added: wait until
     // it holds still, so that every row is placed and checked against the same area.
-    RECT rcNear = WorkAreaAt({ 500, 400 });
+    RECT rcNear = PlatformWorkArea();
     for (int nSteady = 0, nTries = 0; nSteady < 8 && nTries < 100; nTries++) {
         PumpMessages();
         Sleep(50);
-        const RECT rcNow = WorkAreaAt({ 500, 400 });
+        const RECT rcNow = PlatformWorkArea();
         nSteady = EqualRect(&rcNow, &rcNear) ? nSteady + 1 : 0;
         rcNear = rcNow;
     }
@@ -216,14 +229,12 @@ TEST(PlaceRectAtPoint, UsesTheWorkAreaItIsGiven)
     EXPECT_EQ(0, rc.top) << "too tall: the top edge wins";
 }
 
-TEST(WorkAreaAt, APointOffEveryScreenTakesTheNearestMonitor)
+TEST(WorkAreaAt, APointOnOrOffTheScreenTakesTheWorkAreaOfTheOneMonitor)
 {
-    const RECT rcScreen = { 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) };
-    const RECT rcMiddle = WorkAreaAt({ rcScreen.right / 2, rcScreen.bottom / 2 });
-    RECT rcInside = {};
-    EXPECT_TRUE(IntersectRect(&rcInside, &rcMiddle, &rcScreen) && EqualRect(&rcInside, &rcMiddle));
-    for (POINT pt : { POINT{ 5000, 5000 }, POINT{ -400, 300 }, POINT{ 300, -9000 } }) {
+    const RECT rcWork = PlatformWorkArea();
+    for (POINT pt : { POINT{ 640, 500 }, POINT{ 5000, 5000 }, POINT{ -400, 300 }, POINT{ 300, -9000 } }) {
         const RECT rc = WorkAreaAt(pt);
-        EXPECT_TRUE(EqualRect(&rcMiddle, &rc)) << pt.x << "," << pt.y;
+        EXPECT_TRUE(EqualRect(&rcWork, &rc)) << pt.x << "," << pt.y << ": " << rc.left << "," << rc.top << " "
+                                             << rc.right << "," << rc.bottom;
     }
 }

@@ -114,6 +114,50 @@ TEST_F(ColourChooser, ConfirmedColourGoesToTheWorkingCopyOnly)
     EXPECT_EQ(RGB(0x20, 0x40, 0x60), g_view.m_crTurnFill);
 }
 
+// What the screen shows at a pixel of a swatch's bitmap, once the dialog has handled what is
+// pending; nothing forces a repaint, as nothing does for the user.
+COLORREF SwatchPixelShown(HWND hSwatch, POINT ptInBitmap)
+{
+    POINT pt = ptInBitmap;
+    ClientToScreen(hSwatch, &pt);
+    HDC hdcScreen = GetDC(NULL);
+    const COLORREF cr = GetPixel(hdcScreen, pt.x, pt.y);
+    ReleaseDC(NULL, hdcScreen);
+    return cr;
+}
+
+TEST_F(ColourChooser, AConfirmedColourShowsInItsSwatchOrPreviewAtOnce)
+{
+    // The dialog and the moved chooser lie apart, so closing the chooser uncovers nothing.
+    g_ptMenu = { 700, 400 };
+    ASSERT_NE(nullptr, OpenDialog());
+    const struct {
+        int nButton;
+        int nSwatch;
+        POINT ptInBitmap;   // inside the fill, or on the frame
+        COLORREF cr;
+    } rows[] = {
+        { 1051, 1052, { 8, 8 }, RGB(0x21, 0x43, 0x65) }, { 1053, 1054, { 3, 12 }, RGB(0x87, 0xA9, 0x0B) },
+        { 1055, 1056, { 12, 3 }, RGB(0x0D, 0xEF, 0x12) }, { 1057, 1059, { 8, 8 }, RGB(0x34, 0x56, 0x78) },
+        { 1058, 1059, { 8, 0 }, RGB(0x9A, 0xBC, 0xDE) }, { 1060, 1062, { 8, 8 }, RGB(0xF0, 0x12, 0x34) },
+        { 1061, 1062, { 1, 1 }, RGB(0x56, 0x78, 0x9A) },
+    };
+    for (const auto& row : rows) {
+        const COLORREF cr = row.cr;
+        ASSERT_TRUE(PressColourButton(row.nButton, [cr](HWND hChooser) {
+            SetWindowPos(hChooser, NULL, 0, 560, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            TypeChooserColour(hChooser, cr);
+            PressChooserButton(hChooser, IDOK);
+        })) << row.nButton;
+        COLORREF crShown = CLR_INVALID;
+        for (const DWORD dwStart = GetTickCount(); crShown != cr && GetTickCount() - dwStart < 2000; Sleep(20)) {
+            PumpMessages();
+            crShown = SwatchPixelShown(Item(row.nSwatch), row.ptInBitmap);
+        }
+        EXPECT_EQ(cr, crShown) << row.nButton;
+    }
+}
+
 TEST_F(ColourChooser, ConfirmingTheSameColourStillEnablesApply)
 {
     ASSERT_NE(nullptr, OpenDialog("HAIKEI_IRO=1193046\r\n"));

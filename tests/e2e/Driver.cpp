@@ -112,6 +112,16 @@ void CGaugeProcess::Kill()
     m_pi = {};
 }
 
+void CGaugeProcess::Freeze()
+{
+    SuspendThread(m_pi.hThread);
+}
+
+void CGaugeProcess::Thaw()
+{
+    ResumeThread(m_pi.hThread);
+}
+
 POINT SendCursorTo(int x, int y)
 {
     const LONG cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);

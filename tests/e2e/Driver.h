@@ -32,6 +32,10 @@ public:
     // The exit code, or STILL_ACTIVE when the process outlived the timeout.
     DWORD WaitExit(DWORD msTimeout = 10000);
     void Kill();
+    // Stops and resumes the program's user-interface thread: what is posted to the gauge
+    // meanwhile waits in its queue.
+    void Freeze();
+    void Thaw();
 
 private:
     std::wstring m_strDir;

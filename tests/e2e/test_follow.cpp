@@ -11,6 +11,7 @@
 
 #include "tests/e2e/Clipboard.h"
 #include "tests/e2e/Driver.h"
+#include "tests/e2e/HookOwner.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ std::string Narrow(const std::wstring& str)
 const char* const kIniA = "GENTEN_PT_X=300\r\nGENTEN_PT_Y=300\r\n";
 const char* const kIniB = "GENTEN_PT_X=700\r\nGENTEN_PT_Y=300\r\n";
 const char* const kIniC = "GENTEN_PT_X=500\r\nGENTEN_PT_Y=700\r\n";
+const char* const kIniD = "GENTEN_PT_X=1050\r\nGENTEN_PT_Y=700\r\n";
 
 // A cursor position and what each of the three gauges reads there (degrees, one decimal).
 struct Sight {
@@ -121,9 +123,10 @@ protected:
     void SetUp() override { SendCursorTo(1100, 900); }
 
     // Copies of the program that share one hook library, each with its own settings file.
-    CGaugeProcess& Start(const wchar_t* pszProgram, const char* pszIni)
+    // Beside the test, they share the test's library too, and the test reads the hook's owner.
+    CGaugeProcess& Start(const wchar_t* pszProgram, const char* pszIni, const wchar_t* pszFolder = L"copies")
     {
-        m_gauges.push_back(std::make_unique<CGaugeProcess>(L"copies", pszProgram));
+        m_gauges.push_back(std::make_unique<CGaugeProcess>(pszFolder, pszProgram));
         CGaugeProcess& gauge = *m_gauges.back();
         gauge.WriteIni(pszIni);
         EXPECT_TRUE(gauge.Start());
@@ -146,6 +149,32 @@ protected:
             const bool bFollowed = WaitUntil([&] { return (strLast = CopiedValue(*e.first)) == e.second; }, 3000);
             EXPECT_TRUE(bFollowed) << "cursor " << pt.x << "," << pt.y << ": expected " << Narrow(e.second)
                                    << ", copied " << Narrow(strLast);
+        }
+    }
+
+    // After the hook's owner was killed: moves the cursor until every copy copies what it should
+    // read there, within msBudget of dwKilled. The new owner's hook may only see the later moves.
+    static void ExpectFollowingWithin(DWORD dwKilled, DWORD msBudget, const POINT& pt,
+                                      std::initializer_list<std::pair<const CGaugeProcess*, const wchar_t*>> expected)
+    {
+        std::vector<std::wstring> copied(expected.size());
+        bool bAll = false;
+        while (!bAll && GetTickCount() - dwKilled < msBudget) {
+            SendCursorTo(pt.x, pt.y);
+            bAll = true;
+            size_t i = 0;
+            for (const auto& e : expected) {
+                copied[i] = CopiedValue(*e.first);
+                bAll = bAll && copied[i] == e.second;
+                i++;
+            }
+        }
+        const DWORD msTaken = GetTickCount() - dwKilled;
+        size_t i = 0;
+        for (const auto& e : expected) {
+            EXPECT_EQ(Narrow(e.second), Narrow(copied[i])) << "cursor " << pt.x << "," << pt.y << ", copy " << i
+                                                            << ", " << msTaken << " ms after the kill";
+            i++;
         }
     }
 
@@ -209,6 +238,78 @@ TEST_F(Copies, TheNextCopyOwnsTheHookAfterTheLastOneClosedOrWasKilled)
     CGaugeProcess& c = Start(L"TessC", kIniC);
     ExpectFollowing(kSights[2].pt, { { &c, kSights[2].pszC } });
     Close(c);
+}
+
+TEST_F(Copies, AKilledOwnersCopiesTakeTheHookThemselvesWithinASecond)
+{
+    CGaugeProcess& a = Start(L"TessA", kIniA, L"");
+    CGaugeProcess& b = Start(L"TessB", kIniB, L"");
+    CGaugeProcess& c = Start(L"TessC", kIniC, L"");
+    const Sight& s0 = kSights[0];
+    ExpectFollowing(s0.pt, { { &a, s0.pszA }, { &b, s0.pszB }, { &c, s0.pszC } });
+    ASSERT_EQ(a.Window(), HookOwner());
+
+    // No copy starts after the kill: B and C notice A's end and one of them takes the hook.
+    a.Kill();
+    const Sight& s1 = kSights[1];
+    ExpectFollowingWithin(GetTickCount(), 1000, s1.pt, { { &b, s1.pszB }, { &c, s1.pszC } });
+    const HWND hwndOwner = HookOwner();
+    ASSERT_TRUE(hwndOwner == b.Window() || hwndOwner == c.Window()) << "the hook belongs to neither copy left";
+
+    // The new owner killed in turn: the last copy takes the hook.
+    CGaugeProcess& owner = hwndOwner == b.Window() ? b : c;
+    CGaugeProcess& last = hwndOwner == b.Window() ? c : b;
+    owner.Kill();
+    const Sight& s2 = kSights[2];
+    ExpectFollowingWithin(GetTickCount(), 1000, s2.pt, { { &last, &last == &b ? s2.pszB : s2.pszC } });
+    EXPECT_EQ(last.Window(), HookOwner());
+    Close(last);
+}
+
+TEST_F(Copies, AfterAHandOverTheOthersWaitOnTheNewOwner)
+{
+    CGaugeProcess& a = Start(L"TessA", kIniA, L"");
+    CGaugeProcess& b = Start(L"TessB", kIniB, L"");
+    CGaugeProcess& c = Start(L"TessC", kIniC, L"");
+    const Sight& s0 = kSights[0];
+    ExpectFollowing(s0.pt, { { &a, s0.pszA }, { &b, s0.pszB }, { &c, s0.pszC } });
+    // C waited on A, whose process ends after it handed the hook to B: C leaves it to B.
+    Close(a);
+    EXPECT_TRUE(WaitUntil([&b] { return HookOwner() == b.Window(); }, 3000)) << "the hook went past the heir";
+    const Sight& s1 = kSights[1];
+    ExpectFollowing(s1.pt, { { &b, s1.pszB }, { &c, s1.pszC } });
+    b.Kill();
+    const Sight& s2 = kSights[2];
+    ExpectFollowingWithin(GetTickCount(), 1000, s2.pt, { { &c, s2.pszC } });
+    EXPECT_EQ(c.Window(), HookOwner());
+    Close(c);
+}
+
+TEST_F(Copies, ANewcomerListsTheOwnerFirstAndTheOthersInTheOrderTheyStarted)
+{
+    CGaugeProcess& a = Start(L"TessA", kIniA, L"");
+    CGaugeProcess& b = Start(L"TessB", kIniB, L"");
+    CGaugeProcess& c = Start(L"TessC", kIniC, L"");
+    CGaugeProcess& d = Start(L"TessD", kIniD, L"");
+    ExpectFollowing({ 700, 700 }, { { &a, L"45.0" }, { &b, L"90.0" }, { &c, L"0.0" }, { &d, L"180.0" } });
+    ASSERT_EQ(a.Window(), HookOwner());
+
+    // Only D is awake when A dies, so D takes the hook and hands it on by its own list.
+    b.Freeze();
+    c.Freeze();
+    a.Kill();
+    const bool bTaken = WaitUntil([&d] { return HookOwner() == d.Window(); }, 3000);
+    b.Thaw();
+    c.Thaw();
+    ASSERT_TRUE(bTaken) << "the hook went to no copy awake";
+    ExpectFollowing({ 300, 700 }, { { &b, L"135.0" }, { &c, L"180.0" }, { &d, L"180.0" } });
+
+    // D listed B, started before C, ahead of it: the hook goes where A would have handed it.
+    Close(d);
+    EXPECT_TRUE(WaitUntil([&b] { return HookOwner() == b.Window(); }, 3000)) << "the hook went to C";
+    ExpectFollowing({ 500, 300 }, { { &b, L"180.0" }, { &c, L"270.0" } });
+    Close(c);
+    Close(b);
 }
 
 TEST(Clipboard, CopyFailsCleanlyWhileAnotherProcessHoldsTheClipboard)

@@ -3,6 +3,9 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+#include <psapi.h>
+
 #include <initializer_list>
 #include <string>
 
@@ -70,7 +73,80 @@ bool MarginChecked(HWND hDlg)
     return SendMessageW(GetDlgItem(hDlg, IDC_MARGIN), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
+// Whether the gauge's process has loaded the library of that name.
+bool ProcessHasLoaded(HWND hwndGauge, const wchar_t* pszModule)
+{
+    DWORD dwProcessId = 0;
+    GetWindowThreadProcessId(hwndGauge, &dwProcessId);
+    HANDLE hProcess = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, dwProcessId);
+    HMODULE modules[1024];
+    DWORD cb = 0;
+    bool bLoaded = false;
+    if (hProcess != NULL && EnumProcessModules(hProcess, modules, sizeof(modules), &cb)) {
+        for (DWORD i = 0; i < cb / sizeof(HMODULE) && !bLoaded; i++) {
+            wchar_t szName[MAX_PATH] = {};
+            GetModuleBaseNameW(hProcess, modules[i], szName, MAX_PATH);
+            bLoaded = lstrcmpiW(szName, pszModule) == 0;
+        }
+    }
+    if (hProcess != NULL)
+        CloseHandle(hProcess);
+    return bLoaded;
+}
+
+struct ChooserSearch {
+    HWND hwndOwner;
+    HWND hDlg;
+};
+
+BOOL CALLBACK FindChooser(HWND hwnd, LPARAM lParam)
+{
+    ChooserSearch& search = *reinterpret_cast<ChooserSearch*>(lParam);
+    wchar_t szClass[16] = {};
+    GetClassNameW(hwnd, szClass, 16);
+    if (lstrcmpW(szClass, L"#32770") != 0 || GetWindow(hwnd, GW_OWNER) != search.hwndOwner || !IsWindowVisible(hwnd))
+        return TRUE;
+    search.hDlg = hwnd;
+    return FALSE;
+}
+
 } // namespace
+
+// Only the settings dialog needs the common controls (its trackbar) and the common dialogs (the
+// colour chooser): the program loads them when they are first needed, not at start.
+TEST(SettingsKeys, TheDialogsLibrariesAreLoadedWhenFirstNeeded)
+{
+    CGaugeProcess gauge(L"settings-libraries");
+    ASSERT_TRUE(gauge.Start());
+    HWND hwnd = gauge.WaitWindow();
+    ASSERT_NE(nullptr, hwnd);
+    EXPECT_FALSE(ProcessHasLoaded(hwnd, L"comctl32.dll"));
+    EXPECT_FALSE(ProcessHasLoaded(hwnd, L"comdlg32.dll"));
+
+    HWND hDlg = OpenSettings(hwnd);
+    ASSERT_NE(nullptr, hDlg);
+    EXPECT_TRUE(ProcessHasLoaded(hwnd, L"comctl32.dll"));
+    EXPECT_NE(nullptr, FindWindowExW(hDlg, NULL, TRACKBAR_CLASSW, NULL)) << "the opacity trackbar";
+    EXPECT_FALSE(ProcessHasLoaded(hwnd, L"comdlg32.dll"));
+
+    HWND hwndButton = GetDlgItem(hDlg, IDC_COLOR_BACKGROUND);
+    PostMessageW(hDlg, WM_COMMAND, MAKEWPARAM(IDC_COLOR_BACKGROUND, BN_CLICKED), (LPARAM)hwndButton);
+    ChooserSearch search = { hDlg, NULL };
+    EXPECT_TRUE(WaitUntil([&search] {
+        EnumThreadWindows(GetWindowThreadProcessId(search.hwndOwner, NULL), FindChooser,
+                          reinterpret_cast<LPARAM>(&search));
+        return search.hDlg != NULL;
+    })) << "the colour chooser";
+    EXPECT_TRUE(ProcessHasLoaded(hwnd, L"comdlg32.dll"));
+    if (search.hDlg != NULL) {
+        PostMessageW(search.hDlg, WM_COMMAND, IDCANCEL, 0);
+        EXPECT_TRUE(WaitUntil([&search] { return !IsWindow(search.hDlg); }));
+    }
+    PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(WaitUntil([hDlg] { return !IsWindow(hDlg); }));
+    PostMessageW(hwnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0u, gauge.WaitExit());
+}
 
 TEST(SettingsKeys, TabEnterAndEscActOnTheOpenDialog)
 {

@@ -126,3 +126,42 @@ TEST(Shell, AboutKeysOpenTheBoxAtTheScreenCornerAndEscEndsIt)
     }
     CloseWithEsc(gauge);
 }
+
+// A box opened from a menu at the bottom of the screen stops at the work area, above the tray
+// bar. Wine gives a program the bar's place in its work area only when the bar was shown as it
+// started: a first copy brings the bar up, a second one opens the box.
+TEST(Shell, TheAboutBoxOpenedNearTheBottomStaysAboveTheTrayBar)
+{
+    CGaugeProcess first(L"shell-about-bar");
+    ASSERT_TRUE(first.Start());
+    ASSERT_NE(nullptr, first.WaitWindow());
+    RECT rcBar = {};
+    ASSERT_TRUE(WaitUntil([&rcBar] { return TrayBarRect(&rcBar); }));
+    ASSERT_LT(rcBar.top, GetSystemMetrics(SM_CYSCREEN)) << "the bar must take room from the work area";
+
+    CGaugeProcess gauge(L"shell-about-bar", L"Tessmar-2");
+    // The half disc hangs below its centre; the click is on it, 70 pixels down.
+    gauge.WriteIni("GENTEN_PT_X=600\r\nGENTEN_PT_Y=900\r\n");
+    ASSERT_TRUE(gauge.Start());
+    HWND hwnd = gauge.WaitWindow();
+    ASSERT_NE(nullptr, hwnd);
+    // The gauge reads the cursor when the button message comes: the cursor is there first.
+    SendCursorTo(600, 970);
+    ASSERT_TRUE(WaitUntil([] {
+        POINT pt;
+        return GetCursorPos(&pt) && pt.x == 600 && pt.y == 970;
+    }));
+    ClickAt({ 600, 970 }, true);
+    ASSERT_NE(nullptr, WaitForWindowOf(hwnd, L"#32768")) << "no menu";
+    PressKeys({ 'A' });
+    HWND hDlg = WaitForWindowOf(hwnd, L"#32770");
+    ASSERT_NE(nullptr, hDlg);
+    RECT rc = {};
+    GetWindowRect(hDlg, &rc);
+    EXPECT_EQ(600, rc.left);
+    EXPECT_EQ(rcBar.top, rc.bottom) << "the box's bottom edge sits on the bar's top edge";
+    PressKeys({ VK_ESCAPE });
+    EXPECT_TRUE(WaitUntil([hDlg] { return !IsWindow(hDlg); }));
+    CloseWithEsc(gauge);
+    CloseWithEsc(first);
+}

@@ -2,7 +2,11 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <initializer_list>
+#include <memory>
+#include <set>
+#include <thread>
 #include <vector>
 
 #include "app/Messages.h"
@@ -63,6 +67,8 @@ public:
         return WaitFor([](const MSG& m) { return m.message == WM_APP_MOUSEPOS && m.wParam == 1; }, msTimeout);
     }
     void Drain() { WaitFor([](const MSG&) { return false; }, 200); }
+    // Takes what has arrived so far as seen, without waiting for more.
+    void Forget() { WaitFor([](const MSG&) { return false; }, 0); }
 
 private:
     static LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -214,4 +220,68 @@ TEST_F(HookProcesses, AKilledOwnerIsReplacedByTheNextSet)
     EXPECT_EQ(1, m_hook.Set(m_owner.Hwnd()));
     EXPECT_TRUE(m_owner.WaitForPosition(SendCursorTo(900, 600)));
     EXPECT_TRUE(m_hook.Release(m_owner.Hwnd()));
+}
+
+TEST_F(HookProcesses, OwnerNamesTheWindowThatHoldsTheHook)
+{
+    EXPECT_EQ(nullptr, m_hook.Owner());
+    ASSERT_EQ(1, m_hook.Set(m_owner.Hwnd()));
+    EXPECT_EQ(m_owner.Hwnd(), m_hook.Owner());
+    ASSERT_EQ(1, m_hook.Set(m_other.Hwnd()));
+    EXPECT_EQ(m_owner.Hwnd(), m_hook.Owner()) << "announcing changes nothing";
+    EXPECT_TRUE(m_hook.Release(m_owner.Hwnd()));
+    EXPECT_EQ(nullptr, m_hook.Owner());
+}
+
+// Copies that notice their owner's end together all call Set at once: exactly one may take the
+// hook, the others must announce themselves to it. Each round starts from an owner whose window
+// is gone, as a killed copy leaves it.
+TEST_F(HookProcesses, OfCopiesSettingAtOnceAfterTheOwnerDiedOneTakesTheHook)
+{
+    const int nRounds = 40, nCopies = 6;
+    std::vector<std::unique_ptr<CMessageWindow>> copies;
+    for (int i = 0; i < nCopies; i++)
+        copies.push_back(std::make_unique<CMessageWindow>());
+    for (int nRound = 0; nRound < nRounds; nRound++) {
+        CMessageWindow dead;
+        ASSERT_EQ(1, m_hook.Set(dead.Hwnd()));
+        DestroyWindow(dead.Hwnd());
+        std::atomic<bool> bGo{ false };
+        std::vector<std::thread> threads;
+        for (const auto& copy : copies)
+            threads.emplace_back([&bGo, hwnd = copy->Hwnd(), this] {
+                while (!bGo)
+                    ;
+                m_hook.Set(hwnd);
+            });
+        bGo = true;
+        for (std::thread& t : threads)
+            t.join();
+
+        CMessageWindow* pOwner = nullptr;
+        for (const auto& copy : copies)
+            if (copy->Hwnd() == m_hook.Owner())
+                pOwner = copy.get();
+        ASSERT_NE(nullptr, pOwner) << "round " << nRound << ": the hook went to no copy";
+        std::set<LPARAM> announced, others;
+        for (const auto& copy : copies)
+            if (copy.get() != pOwner)
+                others.insert((LPARAM)copy->Hwnd());
+        pOwner->WaitFor([&](const MSG& m) {
+            if (m.message == WM_APP_PLURAL && m.wParam == 1)
+                announced.insert(m.lParam);
+            return announced == others;
+        }, 500);
+        ASSERT_EQ(others, announced) << "round " << nRound << ": copies that took the hook alongside";
+        for (const auto& copy : copies)
+            copy->Forget();
+        // One hook: a move arrives once.
+        if (nRound == nRounds - 1) {
+            const POINT pt = SendCursorTo(900, 600);
+            EXPECT_TRUE(pOwner->WaitForPosition(pt));
+            EXPECT_FALSE(pOwner->WaitForPosition(pt)) << "the move arrived twice: two hooks";
+        }
+        for (const auto& copy : copies)
+            m_hook.Release(copy->Hwnd());
+    }
 }

@@ -13,7 +13,7 @@
 #include "gauge/Value.h"
 #include "tests/e2e/Clipboard.h"
 #include "tests/e2e/Driver.h"
-#include "tests/robust/HookOwner.h"
+#include "tests/e2e/HookOwner.h"
 #include "tests/robust/KeyTable.h"
 #include "tests/robust/Sizes.h"
 #include "tests/support/Files.h"
@@ -44,9 +44,6 @@ struct Copy {
     const Slot& slot;
     CGaugeProcess process;
     bool bRunning = false;
-    // Running when the hook's owner was killed, and no copy has started since: nothing relays
-    // positions to it until the next copy takes the hook.
-    bool bStranded = false;
 
     std::wstring Expected(POINT pt) const
     {
@@ -108,10 +105,8 @@ protected:
         ASSERT_TRUE(copy.process.Start(SW_SHOWNOACTIVATE));
         ASSERT_NE(nullptr, copy.process.WaitWindow()) << Narrow(copy.slot.pszProgram);
         copy.bRunning = true;
-        // The newcomer takes the hook a killed owner left and finds the copies it served.
-        for (auto& other : m_copies)
-            other->bStranded = false;
         m_nStarts++;
+        m_bOwnerKilled = false;
     }
 
     // Esc, as the user closes it: the settings it writes must be valid and keep its centre.
@@ -132,9 +127,8 @@ protected:
     {
         const HWND hwnd = copy.process.Window();
         if (hwnd == HookOwner()) {
-            // Nobody relays to the copies still running until a copy starts.
-            for (auto& other : m_copies)
-                other->bStranded = other->bRunning;
+            // The copies left must take the hook themselves: no start comes to their help.
+            m_bOwnerKilled = true;
             m_nOwnerKills++;
         }
         copy.process.Kill();
@@ -143,36 +137,32 @@ protected:
         m_nKills++;
     }
 
-    // Every running copy that is not stranded copies what it reads at a bare desktop point.
+    // Every running copy copies what it reads at a bare desktop point. The cursor goes there
+    // again while one does not: after a kill, the hook may reach its new owner after the first move.
     void ExpectFollowing()
     {
         m_mover.Stop();
         const POINT pt = kSights[m_nCheckpoints++ % (sizeof(kSights) / sizeof(kSights[0]))];
+        m_nCheckpointsAfterOwnerKill += m_bOwnerKilled;
         SendCursorTo(pt.x, pt.y);
-        bool bAnyFollower = false;
+        bool bAnyRunning = false;
         for (auto& copy : m_copies) {
-            m_nStrandedSeen += copy->bRunning && copy->bStranded;
-            if (!copy->bRunning || copy->bStranded)
+            if (!copy->bRunning)
                 continue;
-            bAnyFollower = true;
+            bAnyRunning = true;
             std::wstring strLast;
-            EXPECT_TRUE(WaitUntil([&] { return (strLast = CopiedValue(copy->process)) == copy->Expected(pt); }, 3000))
-                << Narrow(copy->slot.pszProgram) << " at cursor " << pt.x << "," << pt.y << ": expected "
-                << Narrow(copy->Expected(pt)) << ", copied " << Narrow(strLast);
+            EXPECT_TRUE(WaitUntil([&] {
+                if ((strLast = CopiedValue(copy->process)) == copy->Expected(pt))
+                    return true;
+                SendCursorTo(pt.x, pt.y);
+                return false;
+            }, 3000)) << Narrow(copy->slot.pszProgram) << " at cursor " << pt.x << "," << pt.y << ": expected "
+                      << Narrow(copy->Expected(pt)) << ", copied " << Narrow(strLast);
         }
-        if (bAnyFollower) {
-            EXPECT_TRUE(OwnerIsAFollower()) << "the hook belongs to no copy that follows";
+        if (bAnyRunning) {
+            EXPECT_NE(nullptr, Owner()) << "the hook belongs to no copy running";
         }
         m_mover.Start();
-    }
-
-    bool OwnerIsAFollower() const
-    {
-        const HWND hwndOwner = HookOwner();
-        for (const auto& copy : m_copies)
-            if (copy->bRunning && !copy->bStranded && copy->process.Window() == hwndOwner)
-                return true;
-        return false;
     }
 
     Copy* Pick(bool bRunning, bool bMayOwnHook)
@@ -221,7 +211,10 @@ protected:
     std::mt19937 m_rng{ 0xC4A2 };
     std::vector<std::unique_ptr<Copy>> m_copies;
     CMover m_mover;
-    int m_nStarts = 0, m_nCloses = 0, m_nKills = 0, m_nOwnerKills = 0, m_nCheckpoints = 0, m_nStrandedSeen = 0;
+    // The hook's owner was killed and no copy has started since.
+    bool m_bOwnerKilled = false;
+    int m_nStarts = 0, m_nCloses = 0, m_nKills = 0, m_nOwnerKills = 0, m_nCheckpoints = 0;
+    int m_nCheckpointsAfterOwnerKill = 0;
 };
 
 } // namespace
@@ -243,7 +236,7 @@ TEST_F(Churn, KillingACopyThatDoesNotOwnTheHookLeavesTheHandOverIntact)
     EXPECT_EQ(c.process.Window(), HookOwner());
 }
 
-TEST_F(Churn, CopiesServedByAKilledOwnerFollowAgainOnceACopyStarts)
+TEST_F(Churn, ACopyStartedJustAfterTheOwnerWasKilledJoinsWhicheverCopyTakesTheHook)
 {
     Copy& a = *m_copies[0];
     Copy& b = *m_copies[1];
@@ -253,39 +246,45 @@ TEST_F(Churn, CopiesServedByAKilledOwnerFollowAgainOnceACopyStarts)
     StartCopy(b);
     StartCopy(c);
     ASSERT_EQ(a.process.Window(), HookOwner());
+    // D races B and C for the hook A left.
     Kill(a);
     StartCopy(d);
-    EXPECT_EQ(d.process.Window(), HookOwner());
     ExpectFollowing();
-    // Closing the new owner hands the hook to one of the copies it found.
-    Close(d);
+    // Closing the new owner hands the hook to one of the others.
+    Copy* pOwner = Owner();
+    ASSERT_NE(nullptr, pOwner);
+    Close(*pOwner);
     ExpectFollowing();
-    EXPECT_TRUE(HookOwner() == b.process.Window() || HookOwner() == c.process.Window());
+    EXPECT_NE(nullptr, Owner());
 }
 
 TEST_F(Churn, CopiesStartedClosedAndKilledAtRandomWhileTheCursorMoves)
 {
     const int nSteps = SizeFor(24, 150);
     m_mover.Start();
-    // First only copies that do not own the hook are killed: then every running copy follows.
+    // First only copies that do not own the hook are killed.
     for (int i = 0; i < nSteps; i++) {
         Step(false);
         ExpectFollowing();
     }
     ASSERT_FALSE(HasFailure());
-    // Then the owner is killed, and may be again: once a copy starts, every copy follows.
+    // Then the owner is killed too, and the next checkpoint comes before any start.
     if (Copy* pOwner = Owner())
         Kill(*pOwner);
+    ExpectFollowing();
     for (int i = 0; i < nSteps / 2; i++) {
         Step(true);
         ExpectFollowing();
     }
-    if (Copy* pStopped = Pick(false, true))
+    // Last, every copy running and their owners killed one after the other, with no start.
+    while (Copy* pStopped = Pick(false, true))
         StartCopy(*pStopped);
     ExpectFollowing();
-    for (const auto& copy : m_copies)
-        EXPECT_FALSE(copy->bRunning && copy->bStranded);
-    std::printf("churn, %s: %d starts, %d closes, %d kills (%d of the hook's owner), %d checkpoints; %d times a "
-                "copy waited for the next start after the owner was killed\n",
-                SizeName(), m_nStarts, m_nCloses, m_nKills, m_nOwnerKills, m_nCheckpoints, m_nStrandedSeen);
+    for (Copy* pOwner = Owner(); pOwner != nullptr && Pick(true, false) != nullptr; pOwner = Owner()) {
+        Kill(*pOwner);
+        ExpectFollowing();
+    }
+    std::printf("churn, %s: %d starts, %d closes, %d kills (%d of the hook's owner), %d checkpoints, %d of them "
+                "after the owner was killed and before any start\n",
+                SizeName(), m_nStarts, m_nCloses, m_nKills, m_nOwnerKills, m_nCheckpoints, m_nCheckpointsAfterOwnerKill);
 }

@@ -62,7 +62,8 @@ public:
 private:
     static LRESULT CALLBACK Record(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     {
-        if (message == WM_APP_MOUSEPOS || message == WM_APP_PLURAL || message == WM_APP_HOOK_TAKEOVER)
+        if (message == WM_APP_MOUSEPOS || message == WM_APP_PLURAL || message == WM_APP_HOOK_TAKEOVER
+            || message == WM_APP_OWNER_GONE)
             s_nReceived++;
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
@@ -107,7 +108,9 @@ struct Storm {
             Post(hwnd, WM_APP_MOUSEPOS, rng() % 4 == 0 ? Any() : rng() % 2, Position());
             break;
         case 2:
-            Post(hwnd, WM_APP_HOOK_TAKEOVER, rng() % 2 ? 0 : Any(), rng() % 2 ? 0 : Handle());
+            // The hand-over, and the report of a wait on the owner's process that never ran.
+            Post(hwnd, rng() % 2 ? WM_APP_HOOK_TAKEOVER : WM_APP_OWNER_GONE, rng() % 2 ? 0 : Any(),
+                 rng() % 2 ? 0 : Handle());
             break;
         case 3:
             Post(hwnd, WM_APP_TRAYICON, rng() % 2 ? 32898 : Any(), rng() % 4 == 0 ? (LPARAM)Any() : Of(kTrayMouse));
@@ -232,7 +235,7 @@ TEST(ForeignMessages, AGaugeUnderAStormOfPrivateMessagesStaysResponsiveAndFollow
         }
         CBystander::Pump();
     }
-    std::printf("foreign messages, %s: %d posted (plural %d, position %d, takeover %d, tray %d, command %d), "
+    std::printf("foreign messages, %s: %d posted (plural %d, position %d, takeover or owner gone %d, tray %d, command %d), "
                 "%d checkpoints, slowest answer %lu ms\n",
                 SizeName(), nMessages, storm.nSent[0], storm.nSent[1], storm.nSent[2], storm.nSent[3], storm.nSent[4],
                 nCheckpoints, msWorst);

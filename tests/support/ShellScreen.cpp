@@ -86,6 +86,11 @@ bool TrayBarShown()
     return TrayBar() != NULL;
 }
 
+bool TrayBarRect(RECT* prc)
+{
+    return GetWindowRect(TrayBar(), prc) != FALSE;
+}
+
 bool FindInTray(const IconPicture& pic, POINT* pptCentre)
 {
     RECT rcBar = {};

@@ -26,6 +26,8 @@ std::wstring TrayIconFile(bool bHidden, int nIconIndex);
 bool FindInTray(const IconPicture& pic, POINT* pptCentre = NULL);
 // Whether the desktop shows its tray bar, which it does while any icon is registered.
 bool TrayBarShown();
+// Where the shown tray bar is on the screen; false when it is not shown.
+bool TrayBarRect(RECT* prc);
 
 // Real mouse and key input through SendInput.
 void ClickAt(POINT pt, bool bRight, int nClicks = 1);

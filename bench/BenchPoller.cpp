@@ -1,0 +1,89 @@
+// The gauge as a program that polls instead of being told: the same window and paint as
+// Tessmar's default gauge, the cursor read with GetCursorPos every 10 ms and the gauge
+// repainted when the angle changed. bench_tracking compares Tessmar with it.
+// Usage: bench_poller X Y (the centre on the screen)
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <cwchar>
+
+#include "app/WindowSetup.h"
+#include "gauge/Value.h"
+#include "gauge/View.h"
+#include "render/Frame.h"
+
+namespace {
+
+const UINT_PTR kPollTimer = 1;
+const UINT kmsPoll = 10;
+
+POINT g_ptLast = { -32768, -32768 };
+
+void Poll(HWND hwnd)
+{
+    POINT pt;
+    if (!GetCursorPos(&pt) || (pt.x == g_ptLast.x && pt.y == g_ptLast.y))
+        return;
+    g_ptLast = pt;
+    ScreenToClient(hwnd, &pt);
+    TrackCursor(pt, hwnd);
+}
+
+LRESULT CALLBACK PollerWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        SetUpWindow(hwnd);
+        SetTimer(hwnd, kPollTimer, kmsPoll, NULL);
+        return 0;
+    case WM_TIMER:
+        Poll(hwnd);
+        return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC hdc = BeginPaint(hwnd, &ps);
+        PaintGauge(hdc);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_DESTROY:
+        KillTimer(hwnd, kPollTimer);
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR, int nCmdShow)
+{
+    int nArgs = 0;
+    if (LPWSTR* ppszArgs = CommandLineToArgvW(GetCommandLineW(), &nArgs)) {
+        if (nArgs > 2)
+            g_view.m_ptOrigin = { (LONG)std::wcstol(ppszArgs[1], nullptr, 10),
+                                  (LONG)std::wcstol(ppszArgs[2], nullptr, 10) };
+        LocalFree(ppszArgs);
+    }
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = PollerWndProc;
+    wc.hInstance = hInstance;
+    wc.hCursor = LoadCursorW(NULL, IDC_ARROW);
+    wc.lpszClassName = L"TessmarBenchPoller";
+    RegisterClassW(&wc);
+    HWND hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, L"poller", WS_POPUP, 0, 0, 240, 240, NULL, NULL,
+                                hInstance, NULL);
+    if (hwnd == NULL)
+        return 1;
+    ShowWindow(hwnd, nCmdShow);
+    UpdateWindow(hwnd);
+    MSG msg;
+    while (GetMessageW(&msg, NULL, 0, 0)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return (int)msg.wParam;
+}

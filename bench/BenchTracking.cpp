@@ -1,0 +1,407 @@
+// Following the cursor in real programs, side by side in one run: Tessmar.exe against
+// bench_poller (the same gauge, polling GetCursorPos every 10 ms), each started on its own
+// with the same window while the cursor moves over the desktop by SendInput. Measured: the
+// program's CPU at 200 moves per second, and the median time from a move to the end of the
+// paint that shows it, at 200 moves per second and with moves 100 ms apart. A probe library
+// put into each program records its paints and what reached its window.
+// Usage: bench_tracking [MOVES [SLOW_MOVES]] (each split over two rounds of both programs)
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/BenchSupport.h"
+#include "bench/PaintProbe.h"
+#include "hook/HookMouse.h"
+
+namespace {
+
+const POINT kCentre = { 640, 512 };
+// The cursor circles the gauge outside its window, over the desktop.
+const int kPathRadius = 250;
+// Each move lands at a random point within its slot, so that no move keeps one phase to the
+// poller's 10-ms ticks: 200 moves a second on average (so between 0 and 10 ms apart), or 100
+// to 110 ms after the start of the one before.
+const double kStreamInterval = 0.005;
+const double kStreamJitter = 0.005;
+const double kSlowInterval = 0.1;
+const double kSlowJitter = 0.01;
+
+struct Program {
+    const char* pszName;
+    std::wstring strCommand;
+    std::wstring strDir;
+    bool bPolls;
+};
+
+// Tessmar in a folder of its own (so with a hook library of its own), its centre on kCentre.
+Program TessmarProgram()
+{
+    const std::wstring strDir = OwnDir() + L"\\bench-tracking";
+    CreateDirectoryW(strDir.c_str(), NULL);
+    for (const wchar_t* pszFile : { L"\\Tessmar.exe", L"\\Tesshook.dll" })
+        CopyFileW((OwnDir() + pszFile).c_str(), (strDir + pszFile).c_str(), FALSE);
+    return { "Tessmar", L"\"" + strDir + L"\\Tessmar.exe\"", strDir, false };
+}
+
+Program PollerProgram()
+{
+    return { "poller", L"\"" + OwnDir() + L"\\bench_poller.exe\" " + std::to_wstring(kCentre.x) + L" "
+                 + std::to_wstring(kCentre.y),
+             OwnDir(), true };
+}
+
+void WriteTessmarIni(const Program& p)
+{
+    const std::wstring strIni = p.strDir + L"\\Tessmar.ini";
+    DeleteFileW(strIni.c_str());
+    WritePrivateProfileStringW(L"Tessmar", L"GENTEN_PT_X", std::to_wstring(kCentre.x).c_str(), strIni.c_str());
+    WritePrivateProfileStringW(L"Tessmar", L"GENTEN_PT_Y", std::to_wstring(kCentre.y).c_str(), strIni.c_str());
+}
+
+double Seconds(LONGLONG llTime)
+{
+    LARGE_INTEGER freq;
+    QueryPerformanceFrequency(&freq);
+    return (double)llTime / (double)freq.QuadPart;
+}
+
+// The probe library and the shared record it writes in the watched program.
+class CProbe {
+public:
+    CProbe()
+        : m_hMapping(CreateFileMappingW(INVALID_HANDLE_VALUE, NULL, PAGE_READWRITE, 0, sizeof(ProbeLog),
+                                        PROBE_MAPPING_NAME)),
+          m_pLog(m_hMapping != NULL ? static_cast<ProbeLog*>(MapViewOfFile(m_hMapping, FILE_MAP_ALL_ACCESS, 0, 0, 0))
+                                    : NULL),
+          m_hmod(LoadLibraryW((OwnDir() + L"\\bench_probe.dll").c_str())),
+          m_pfn(m_hmod != NULL ? reinterpret_cast<HOOKPROC>(
+                                     reinterpret_cast<void*>(GetProcAddress(m_hmod, PROBE_HOOK_EXPORT)))
+                               : NULL),
+          m_hHook(NULL), m_uCpuMessage(RegisterWindowMessageW(PROBE_CPU_MESSAGE))
+    {
+    }
+    ~CProbe()
+    {
+        Unwatch();
+        if (m_pLog != NULL)
+            UnmapViewOfFile(m_pLog);
+        if (m_hMapping != NULL)
+            CloseHandle(m_hMapping);
+        if (m_hmod != NULL)
+            FreeLibrary(m_hmod);
+    }
+    CProbe(const CProbe&) = delete;
+    CProbe& operator=(const CProbe&) = delete;
+
+    bool Ok() const { return m_pLog != NULL && m_pfn != NULL; }
+
+    // Puts the library into the window's thread and waits until it watches the window.
+    bool Watch(HWND hwnd)
+    {
+        m_pLog->ullTarget = reinterpret_cast<ULONGLONG>(hwnd);
+        m_pLog->bWatching = 0;
+        m_pLog->nEvents = 0;
+        m_nRead = 0;
+        m_hHook = SetWindowsHookExW(WH_GETMESSAGE, m_pfn, m_hmod, GetWindowThreadProcessId(hwnd, NULL));
+        const double t0 = Now();
+        while (m_hHook != NULL && m_pLog->bWatching == 0 && Now() - t0 < 10.0) {
+            PostMessageW(hwnd, WM_NULL, 0, 0);
+            Sleep(20);
+        }
+        return m_pLog->bWatching != 0;
+    }
+
+    // Once the watched program has ended.
+    void Unwatch()
+    {
+        if (m_hHook != NULL)
+            UnhookWindowsHookEx(m_hHook);
+        m_hHook = NULL;
+    }
+
+    // The watched program's CPU time in seconds, as it reads it itself.
+    double ProcessCpu(HWND hwnd)
+    {
+        const LONG nFrom = m_pLog->nEvents;
+        PostMessageW(hwnd, m_uCpuMessage, 0, 0);
+        const double t0 = Now();
+        while (Now() - t0 < 10.0) {
+            for (LONG i = nFrom; i < m_pLog->nEvents; i++)
+                if (m_pLog->events[i].nKind == kProbeCpu)
+                    return (double)m_pLog->events[i].llValue / 1e7;
+            Sleep(1);
+        }
+        return 0.0;
+    }
+
+    // What was recorded since the last take.
+    std::vector<ProbeEvent> Take()
+    {
+        const LONG nFrom = m_nRead;
+        m_nRead = m_pLog->nEvents;
+        return std::vector<ProbeEvent>(m_pLog->events + nFrom, m_pLog->events + m_nRead);
+    }
+
+private:
+    HANDLE m_hMapping;
+    ProbeLog* m_pLog;
+    HMODULE m_hmod;
+    HOOKPROC m_pfn;
+    HHOOK m_hHook;
+    UINT m_uCpuMessage;
+    LONG m_nRead = 0;
+};
+
+struct Move {
+    double dTime; // just before the move was sent
+    LPARAM lPosition;
+};
+
+POINT PathPoint(int i)
+{
+    const double d = i * 1.3 * 3.141592653589793 / 180.0;
+    return { kCentre.x + (LONG)std::lround(kPathRadius * std::cos(d)),
+             kCentre.y + (LONG)std::lround(kPathRadius * std::sin(d)) };
+}
+
+// Absolute coordinates rounded up, so that Wine's truncation lands on the pixel itself.
+void SendMoveTo(POINT pt)
+{
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = (pt.x * 65536 + GetSystemMetrics(SM_CXSCREEN) - 1) / GetSystemMetrics(SM_CXSCREEN);
+    in.mi.dy = (pt.y * 65536 + GetSystemMetrics(SM_CYSCREEN) - 1) / GetSystemMetrics(SM_CYSCREEN);
+    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &in, sizeof(in));
+}
+
+// Moves along the path from point nFirst on, move i at i intervals plus up to dJitter after
+// the first one's slot.
+std::vector<Move> MoveCursor(int nFirst, int nMoves, double dInterval, double dJitter)
+{
+    std::mt19937 rng(nFirst);
+    std::uniform_real_distribution<double> jitter(0.0, dJitter);
+    std::vector<Move> moves;
+    const double t0 = Now();
+    for (int i = 0; i < nMoves; i++) {
+        const double tDue = t0 + i * dInterval + jitter(rng);
+        while (Now() < tDue)
+            Sleep(1);
+        const POINT pt = PathPoint(nFirst + i);
+        moves.push_back({ Now(), PackCursorPos(pt) });
+        SendMoveTo(pt);
+    }
+    return moves;
+}
+
+// The newest move sent at or before dTime, of that position when lPosition is not -1.
+int MoveBefore(const std::vector<Move>& moves, double dTime, LPARAM lPosition)
+{
+    int i = (int)(std::upper_bound(moves.begin(), moves.end(), dTime,
+                                   [](double t, const Move& m) { return t < m.dTime; })
+                  - moves.begin())
+        - 1;
+    while (i >= 0 && lPosition != -1 && moves[i].lPosition != lPosition)
+        i--;
+    return i;
+}
+
+// For every paint that shows a newer move than the one before: the time from that move to the
+// end of the paint. A paint shows the newest move that reached the window before it began: a
+// position from the hook, or for the poller the position its timer tick read.
+std::vector<double> ShownLatencies(const std::vector<ProbeEvent>& events, const std::vector<Move>& moves, bool bPolls)
+{
+    std::vector<double> latencies;
+    int nNewest = -1, nShowing = -1, nLastShown = -1;
+    for (const ProbeEvent& e : events) {
+        const double t = Seconds(e.llTime);
+        switch (e.nKind) {
+        case kProbeTimer:
+            if (bPolls)
+                nNewest = std::max(nNewest, MoveBefore(moves, t, -1));
+            break;
+        case kProbePosition:
+            if (!bPolls)
+                nNewest = std::max(nNewest, MoveBefore(moves, t, (LPARAM)e.llValue));
+            break;
+        case kProbePaintBegin:
+            nShowing = nNewest;
+            break;
+        case kProbePaintEnd:
+            if (nShowing > nLastShown) {
+                latencies.push_back(t - moves[nShowing].dTime);
+                nLastShown = nShowing;
+            }
+            break;
+        }
+    }
+    return latencies;
+}
+
+struct WindowSearch {
+    DWORD dwProcessId;
+    HWND hwnd;
+};
+
+BOOL CALLBACK FindShownWindow(HWND hwnd, LPARAM lParam)
+{
+    WindowSearch& search = *reinterpret_cast<WindowSearch*>(lParam);
+    DWORD dwProcessId = 0;
+    GetWindowThreadProcessId(hwnd, &dwProcessId);
+    if (dwProcessId != search.dwProcessId || !IsWindowVisible(hwnd))
+        return TRUE;
+    search.hwnd = hwnd;
+    return FALSE;
+}
+
+HWND WaitForShownWindow(DWORD dwProcessId)
+{
+    WindowSearch search = { dwProcessId, NULL };
+    const double t0 = Now();
+    while (search.hwnd == NULL && Now() - t0 < 20.0) {
+        Sleep(20);
+        EnumWindows(FindShownWindow, reinterpret_cast<LPARAM>(&search));
+    }
+    return search.hwnd;
+}
+
+// What one program did in one round.
+struct Round {
+    double dStreamCpu = 0;
+    int nStreamPaints = 0;
+    std::vector<double> streamLatencies;
+    std::vector<double> slowLatencies;
+};
+
+int PaintCount(const std::vector<ProbeEvent>& events)
+{
+    return (int)std::count_if(events.begin(), events.end(),
+                              [](const ProbeEvent& e) { return e.nKind == kProbePaintEnd; });
+}
+
+class CRunning {
+public:
+    explicit CRunning(const Program& p) : m_pi{}
+    {
+        STARTUPINFOW si = {};
+        si.cb = sizeof(si);
+        si.dwFlags = STARTF_USESHOWWINDOW;
+        si.wShowWindow = SW_SHOWNOACTIVATE;
+        std::wstring strLine = p.strCommand;
+        if (!CreateProcessW(NULL, &strLine[0], NULL, NULL, FALSE, 0, NULL, p.strDir.c_str(), &si, &m_pi))
+            m_pi = {};
+    }
+    ~CRunning()
+    {
+        if (m_pi.hProcess == NULL)
+            return;
+        if (m_hwnd != NULL)
+            PostMessageW(m_hwnd, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(m_pi.hProcess, 10000) != WAIT_OBJECT_0)
+            TerminateProcess(m_pi.hProcess, 1);
+        CloseHandle(m_pi.hThread);
+        CloseHandle(m_pi.hProcess);
+    }
+    CRunning(const CRunning&) = delete;
+    CRunning& operator=(const CRunning&) = delete;
+
+    HWND Window()
+    {
+        if (m_hwnd == NULL && m_pi.hProcess != NULL)
+            m_hwnd = WaitForShownWindow(m_pi.dwProcessId);
+        return m_hwnd;
+    }
+
+private:
+    PROCESS_INFORMATION m_pi;
+    HWND m_hwnd = NULL;
+};
+
+bool RunRound(const Program& p, CProbe& probe, int nStream, int nSlow, int& nPathStart, Round& r)
+{
+    if (!p.bPolls)
+        WriteTessmarIni(p);
+    CRunning running(p);
+    HWND hwnd = running.Window();
+    if (hwnd == NULL || !probe.Watch(hwnd)) {
+        std::printf("%s: no window, or the probe could not watch it\n", p.pszName);
+        return false;
+    }
+    // The move onto the path's start makes no measurement; the gauge settles meanwhile.
+    SendMoveTo(PathPoint(nPathStart));
+    Sleep(500);
+    probe.Take();
+
+    const double dCpu0 = probe.ProcessCpu(hwnd);
+    const std::vector<Move> stream = MoveCursor(nPathStart + 1, nStream, kStreamInterval, kStreamJitter);
+    Sleep(300);
+    r.dStreamCpu += probe.ProcessCpu(hwnd) - dCpu0;
+    const std::vector<ProbeEvent> streamEvents = probe.Take();
+    r.nStreamPaints += PaintCount(streamEvents);
+    const std::vector<double> s = ShownLatencies(streamEvents, stream, p.bPolls);
+    r.streamLatencies.insert(r.streamLatencies.end(), s.begin(), s.end());
+
+    const std::vector<Move> slow = MoveCursor(nPathStart + 1 + nStream, nSlow, kSlowInterval, kSlowJitter);
+    Sleep(300);
+    const std::vector<double> w = ShownLatencies(probe.Take(), slow, p.bPolls);
+    r.slowLatencies.insert(r.slowLatencies.end(), w.begin(), w.end());
+    nPathStart += 1 + nStream + nSlow;
+    return true;
+}
+
+double MedianMs(const std::vector<double>& v)
+{
+    return v.empty() ? 0.0 : Median(v) * 1e3;
+}
+
+void PrintRound(const Program& p, const Round& r, int nStream, int nSlow)
+{
+    const double dStreamSeconds = nStream * kStreamInterval;
+    std::printf("%-8s %d moves at 200/s: %d paints, CPU %.0f ms (%.1f %% of a core), move to end of its paint: "
+                "median %.2f ms over %d paints; %d moves 100 ms apart: median %.2f ms\n",
+                p.pszName, nStream, r.nStreamPaints, r.dStreamCpu * 1e3, 100.0 * r.dStreamCpu / dStreamSeconds,
+                MedianMs(r.streamLatencies), (int)r.streamLatencies.size(), nSlow, MedianMs(r.slowLatencies));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int nStream = std::max(2, argc > 1 ? std::atoi(argv[1]) : 2000) / 2;
+    const int nSlow = std::max(2, argc > 2 ? std::atoi(argv[2]) : 60) / 2;
+    CProbe probe;
+    if (!probe.Ok()) {
+        std::printf("the probe library or its shared record is missing\n");
+        return 1;
+    }
+    const Program programs[2] = { TessmarProgram(), PollerProgram() };
+    Round rounds[2];
+    int nPathStart = 0;
+    // Each program twice, in the order ABBA, so that a drift of the machine's speed meets both.
+    for (int i : { 0, 1, 1, 0 }) {
+        const bool bRan = RunRound(programs[i], probe, nStream, nSlow, nPathStart, rounds[i]);
+        // Only once the program has ended: the probe must not leave a window it still watches.
+        probe.Unwatch();
+        if (!bRan)
+            return 1;
+    }
+    std::printf("Tessmar against a poller of the same gauge (GetCursorPos every 10 ms), two rounds each\n");
+    for (int i : { 0, 1 })
+        PrintRound(programs[i], rounds[i], 2 * nStream, 2 * nSlow);
+    const Round &t = rounds[0], &p = rounds[1];
+    if (t.streamLatencies.empty() || p.streamLatencies.empty() || t.slowLatencies.empty() || p.slowLatencies.empty()
+        || p.dStreamCpu <= 0.0) {
+        std::printf("a program painted none of the moves, or the poller's CPU time was too short to read\n");
+        return 1;
+    }
+    PrintSummary("tracking-cpu-vs-poller", t.dStreamCpu / p.dStreamCpu);
+    PrintSummary("tracking-latency-vs-poller", Median(t.slowLatencies) / Median(p.slowLatencies));
+    PrintSummary("stream-latency-vs-poller", Median(t.streamLatencies) / Median(p.streamLatencies));
+    return 0;
+}
