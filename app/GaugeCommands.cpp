@@ -45,6 +45,14 @@ static void ToggleTopmost(HWND hwnd)
     ReactivateSettingsDialog();
 }
 
+// Only the live layer changes: the next paint draws the arm or leaves it out.
+static void ToggleArm(HWND hwnd)
+{
+    g_view.m_bArm = !g_view.m_bArm;
+    InvalidateRect(hwnd, NULL, FALSE);
+    ReactivateSettingsDialog();
+}
+
 // A hidden gauge comes back when its geometry is changed from the tray menu.
 static void AfterGeometryCommand(HWND hwnd)
 {
@@ -60,6 +68,10 @@ bool OnGaugeCommand(HWND hwnd, WORD wId)
     double dAngle;
     if (wId == ID_TOPMOST) {
         ToggleTopmost(hwnd);
+        return true;
+    }
+    if (wId == ID_ARM) {
+        ToggleArm(hwnd);
         return true;
     }
     // Applied settings change the tray picture only when they changed the gauge's icon.

@@ -23,13 +23,13 @@ void ShowGaugeMenu(HWND hwnd)
     DestroyMenu(hmenu);
 }
 
-static void CheckTopmost(HMENU hmenu)
+static void CheckItem(HMENU hmenu, WORD wId)
 {
     MENUITEMINFOW mii = {};
     mii.cbSize = sizeof(mii);
     mii.fMask = MIIM_STATE;
     mii.fState = MFS_CHECKED;
-    SetMenuItemInfoW(hmenu, ID_TOPMOST, FALSE, &mii);
+    SetMenuItemInfoW(hmenu, wId, FALSE, &mii);
 }
 
 void AdjustPopupMenu(HWND hwnd, HMENU hmenu)
@@ -41,7 +41,9 @@ void AdjustPopupMenu(HWND hwnd, HMENU hmenu)
     if (g_hSetteiDlg != NULL)
         EnableMenuItem(hmenu, ID_SETTINGS, MF_BYCOMMAND | MF_GRAYED);
     if (ReadTopmost(hwnd))
-        CheckTopmost(hmenu);
+        CheckItem(hmenu, ID_TOPMOST);
+    if (g_view.m_bArm)
+        CheckItem(hmenu, ID_ARM);
     // By command, so the items inside the nested base-direction pop-up are reached too.
     if (const WORD wBase = CommandOfBaseAngle(g_view.m_dBaseAngle))
         EnableMenuItem(hmenu, wBase, MF_BYCOMMAND | MF_GRAYED);

@@ -161,4 +161,6 @@ void LoadSaveSettings(bool bLoad)
     ExchangeCustomColours(ini);
     ExchangeGaugeKeys(ini);
     ExchangeSmoothing(ini);
+    // Keys added later follow the first 42, so that older files read as before.
+    ini.Flag(L"ARM_F", g_view.m_bArm, false);
 }

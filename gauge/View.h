@@ -56,6 +56,7 @@ public:
     COLORREF m_crKey;
     COLORREF m_crLabel;
     POINT m_ptDragOffset;
+    bool m_bArm;                 // a line from the centre to the rim toward the cursor
     int m_nDpi;                  // the frame is drawn at this DPI; the geometry is in 96-DPI units
 };
 

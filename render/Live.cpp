@@ -48,10 +48,11 @@ static bool PlainLines()
     return g_view.m_nNoSmoothing != 0 || g_view.m_nLayeredMode == 2;
 }
 
-static void DrawMarkPlain(HDC hdc, double phi)
+// A line along phi from dFrom to the rim, dFrom in 96-DPI units.
+static void DrawRadialPlain(HDC hdc, double dFrom, double phi)
 {
     const CTessmarView& v = g_view;
-    const POINT ptInner = PointAtD(PxD(v.m_nRadius - 10), 0.0, false, phi);
+    const POINT ptInner = PointAtD(PxD(dFrom), 0.0, false, phi);
     const POINT ptOuter = PointAtD(PxD(v.m_nRadius), 0.0, false, phi);
     CGdiObj<HPEN> pen(CreatePen(PS_SOLID, 1, v.m_crValue));
     if (pen == NULL)
@@ -70,11 +71,26 @@ static void DrawMarks(HDC hdc)
             continue;
         const double phi = DegreesToRadians(g + v.m_dBaseAngle);
         if (PlainLines())
-            DrawMarkPlain(hdc, phi);
+            DrawRadialPlain(hdc, v.m_nRadius - 10, phi);
         else
             DrawLineSmooth(hdc, v.m_crValue, PointAtF(PxD(v.m_nRadius - 10), 0.0, phi),
                            PointAtF(PxD(v.m_nRadius), 0.0, phi));
     }
+}
+
+// From the centre to the cursor's mark, so that it lines up with a line drawn from the vertex;
+// the opposite mark gets none.
+static void DrawArm(HDC hdc)
+{
+    const CTessmarView& v = g_view;
+    const double g = MarkOffset(v.m_dMeasured, 0, v.m_bReverse);
+    if (!MarkShown(g, 0))
+        return;
+    const double phi = DegreesToRadians(g + v.m_dBaseAngle);
+    if (PlainLines())
+        DrawRadialPlain(hdc, 0.0, phi);
+    else
+        DrawLineSmooth(hdc, v.m_crValue, PointF{ 0.0, 0.0 }, PointAtF(PxD(v.m_nRadius), 0.0, phi));
 }
 
 // The value plate of the frame decides where and at which angle the text goes.
@@ -106,8 +122,11 @@ void DrawLiveLayer(HDC hdc)
     POINT ptOldOrigin;
     if (!SetViewportOrgEx(hdc, v.m_ptOriginClient.x, v.m_ptOriginClient.y, &ptOldOrigin))
         return;
-    if (std::isfinite(v.m_dMeasured))
+    if (std::isfinite(v.m_dMeasured)) {
+        if (v.m_bArm)
+            DrawArm(hdc);
         DrawMarks(hdc);
+    }
     DrawValueText(hdc);
     SetViewportOrgEx(hdc, ptOldOrigin.x, ptOldOrigin.y, NULL);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogs/DlgBase.h"
+#include "gauge/View.h"
 #include "res/resource.h"
 #include "tests/support/GaugeFixture.h"
 #include "tests/support/MenuProbe.h"
@@ -20,9 +21,12 @@ struct MenuSeen {
     RECT rcWindow = {};
     UINT uDefault = (UINT)-1;
     std::vector<UINT> ids;
+    bool bArmChecked = false;
 };
 
 MenuSeen s_menuSeen;
+// A character for the open menu to take as an item's key, or 0 to close the menu.
+wchar_t s_chChoose = 0;
 
 void CALLBACK ProbeMenu(HWND, UINT, UINT_PTR idTimer, DWORD)
 {
@@ -36,15 +40,21 @@ void CALLBACK ProbeMenu(HWND, UINT, UINT_PTR idTimer, DWORD)
     s_menuSeen.uDefault = GetMenuDefaultItem(hmenu, FALSE, 0);
     for (int i = 0; i < GetMenuItemCount(hmenu); i++)
         s_menuSeen.ids.push_back(GetMenuItemID(hmenu, i));
-    EndMenu();
+    s_menuSeen.bArmChecked = (GetMenuState(hmenu, ID_ARM, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    // The menu's own loop reads the key, as when the user types it.
+    if (s_chChoose != 0)
+        PostMessageW(hwndMenu, WM_CHAR, s_chChoose, 0);
+    else
+        EndMenu();
 }
 
 class TrayMouseTest : public GaugeWindowTest {
 protected:
     // Right button released on the icon, with the cursor at pt; returns once the menu is gone.
-    MenuSeen RightClickIcon(POINT pt)
+    MenuSeen RightClickIcon(POINT pt, wchar_t chChoose = 0)
     {
         s_menuSeen = MenuSeen();
+        s_chChoose = chChoose;
         SetCursorPos(pt.x, pt.y);
         const UINT_PTR idTimer = SetTimer(NULL, 0, 50, ProbeMenu);
         SendMessageW(m_hwnd, kTrayMessage, 32898, WM_RBUTTONUP);
@@ -76,6 +86,20 @@ TEST_F(TrayMouseTest, RightButtonOpensTheMainMenuAboveTheCursorWithTheUsefulDefa
         EXPECT_EQ(row.pt.x, seen.rcWindow.left);
         EXPECT_EQ(row.pt.y, seen.rcWindow.bottom) << "bottom-aligned at the cursor";
     }
+}
+
+TEST_F(TrayMouseTest, TheArmItemShowsItsCheckAndItsKeyTogglesTheArm)
+{
+    ASSERT_NE(nullptr, OpenGauge("ARM_F=1\r\n"));
+    ASSERT_TRUE(g_view.m_bArm);
+    for (bool bArmAfter : { false, true, false }) {
+        const MenuSeen seen = RightClickIcon({ 600, 700 }, L'm');
+        ASSERT_TRUE(seen.bOpen);
+        EXPECT_EQ(!bArmAfter, seen.bArmChecked) << "checked while on";
+        EXPECT_EQ(bArmAfter, g_view.m_bArm) << "M chose the arm item";
+    }
+    const MenuSeen seen = RightClickIcon({ 600, 700 });
+    EXPECT_FALSE(seen.bArmChecked);
 }
 
 TEST_F(TrayMouseTest, DoubleClickHidesAndThenShowsTheGauge)

@@ -270,6 +270,23 @@ TEST_F(ApplyToGauge, OkAfterApplyAppliesAgainAndCloses)
     EXPECT_EQ(90, g_view.m_nShapeKind);
 }
 
+TEST_F(ApplyToGauge, TheArmSwitchedWhileTheDialogIsOpenSurvivesApplyAndOk)
+{
+    // The arm is the menu's, not the dialog's: its working copy must not switch it back.
+    ASSERT_NE(nullptr, OpenDialog("ARM_F=1\r\nGENTEN_PT_X=640\r\nGENTEN_PT_Y=512\r\n"));
+    ASSERT_TRUE(g_view.m_bArm);
+    Click(1031);
+    Apply();
+    EXPECT_TRUE(g_view.m_bArm);
+    SendMessageW(m_hwnd, WM_COMMAND, ID_ARM, 0);
+    ASSERT_FALSE(g_view.m_bArm);
+    Click(1033);
+    Click(IDOK);
+    PumpMessages();
+    EXPECT_EQ(360, g_view.m_nShapeKind);
+    EXPECT_FALSE(g_view.m_bArm);
+}
+
 TEST_F(ApplyToGauge, CancelLeavesTheGaugeAsItWas)
 {
     ASSERT_NE(nullptr, OpenDialog(kCentred));

@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "res/resource.h"
 #include "tests/e2e/Driver.h"
@@ -34,7 +36,24 @@ TEST(Close, EveryWayOfClosingSavesTheSettings)
         ASSERT_TRUE(ClickToFocus(hwnd, { (rc.left + rc.right) / 2, rc.bottom - 30 }));
         row.close(hwnd);
         EXPECT_EQ(0u, gauge.WaitExit());
-        EXPECT_EQ(42u, IniLines(gauge.IniPath()).size()) << "all keys written";
+        EXPECT_EQ(43u, IniLines(gauge.IniPath()).size()) << "all keys written";
         EXPECT_EQ("120", IniValue(gauge.IniPath(), "TESSMAR_RADIUS"));
     }
+}
+
+TEST(Close, TheArmSwitchedOnFromTheMenuIsTheLastKeyWritten)
+{
+    CGaugeProcess gauge(L"close-arm");
+    gauge.WriteIni("TESSMAR_RADIUS=120\r\n");
+    ASSERT_TRUE(gauge.Start());
+    HWND hwnd = gauge.WaitWindow();
+    ASSERT_NE(nullptr, hwnd);
+    // As the menu posts it when the item is chosen.
+    PostMessageW(hwnd, WM_COMMAND, ID_ARM, 0);
+    PostMessageW(hwnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0u, gauge.WaitExit());
+    const std::vector<std::string> lines = IniLines(gauge.IniPath());
+    ASSERT_EQ(43u, lines.size());
+    EXPECT_EQ("ANTIALIAS=0", lines[41]);
+    EXPECT_EQ("ARM_F=1", lines[42]);
 }

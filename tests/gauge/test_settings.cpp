@@ -22,7 +22,7 @@ const char* const kKeyOrder[] = {
     "TURN_WAKU_IRO", "SIZE_NURI_IRO", "SIZE_WAKU_IRO", "SOKUTEI_KIND", "DECIMAL_DO",
     "DECIMAL_RADIAN", "DECIMAL_PERCENT", "DECIMAL_GRAD", "GENTEN_PT_X", "GENTEN_PT_Y",
     "TESSMAR_ANGLE", "TESSMAR_RADIUS", "REVERSE_F", "YOHAKU_HABA", "TURN_AUTOMATIC_F", "TURN_KIND",
-    "SHAPE_KIND", "AWAY_F", "LAYERED_DESIG", "LAYERED", "ANTIALIAS",
+    "SHAPE_KIND", "AWAY_F", "LAYERED_DESIG", "LAYERED", "ANTIALIAS", "ARM_F",
 };
 
 class SettingsFile : public ::testing::Test {
@@ -112,6 +112,7 @@ TEST_F(SettingsFile, MissingFileGivesDefaultsAndClosingWritesEveryKeyInOrder)
     EXPECT_EQ(0, v.m_nAway);
     EXPECT_EQ(0, v.m_nLayeredMode);
     EXPECT_EQ(255, v.m_nLayeredAlpha);
+    EXPECT_FALSE(v.m_bArm);
     if (v.m_nNoSmoothing != 2) {
         EXPECT_EQ(1, v.m_nNoSmoothing);
     }
@@ -154,6 +155,9 @@ TEST_F(SettingsFile, OutOfRangeValuesAreReplacedByTheirRule)
         { "TESSMAR_RADIUS=-7", [] { return g_view.m_nRadius; }, -7 },
         { "TEMAE=7", [] { return g_view.m_bTopmost; }, 1 },
         { "REVERSE_F=abc", [] { return g_view.m_bReverse; }, 0 },
+        { "ARM_F=7", [] { return g_view.m_bArm; }, 1 },
+        { "ARM_F=-1", [] { return g_view.m_bArm; }, 1 },
+        { "ARM_F=abc", [] { return g_view.m_bArm; }, 0 },
         { "GENTEN_PT_X=-500", [] { return g_view.m_ptOrigin.x; }, -500 },
         { "HAIKEI_IRO=4278190080", [] { return g_view.m_crBackground; }, 0xFF000000LL },
     };
@@ -162,6 +166,41 @@ TEST_F(SettingsFile, OutOfRangeValuesAreReplacedByTheirRule)
     for (const Row& row : rows) {
         Load(std::string(row.pszIni) + "\r\n");
         EXPECT_EQ(row.nExpected, row.read()) << row.pszIni;
+    }
+}
+
+TEST_F(SettingsFile, AFileOfTheFirstVersionReadsAsBeforeAndGetsTheArmKeyLast)
+{
+    const std::vector<std::string> firstVersion = {
+        "IRO_BUF_0=255", "IRO_BUF_1=1052688", "IRO_BUF_2=2105376", "IRO_BUF_3=3158064",
+        "IRO_BUF_4=4210752", "IRO_BUF_5=5263440", "IRO_BUF_6=6316128", "IRO_BUF_7=7368816",
+        "IRO_BUF_8=8421504", "IRO_BUF_9=9474192", "IRO_BUF_A=10526880", "IRO_BUF_B=11579568",
+        "IRO_BUF_C=12632256", "IRO_BUF_D=13684944", "IRO_BUF_E=14737632", "IRO_BUF_F=4278190080",
+        "TEMAE=0", "HAIKEI_IRO=8454143", "SOKUTEI_IRO=255", "MEMORI_IRO=0", "TURN_NURI_IRO=65280",
+        "TURN_WAKU_IRO=0", "SIZE_NURI_IRO=16711680", "SIZE_WAKU_IRO=0", "SOKUTEI_KIND=2",
+        "DECIMAL_DO=2", "DECIMAL_RADIAN=4", "DECIMAL_PERCENT=1", "DECIMAL_GRAD=0", "GENTEN_PT_X=400",
+        "GENTEN_PT_Y=300", "TESSMAR_ANGLE=90000000", "TESSMAR_RADIUS=150", "REVERSE_F=1",
+        "YOHAKU_HABA=4", "TURN_AUTOMATIC_F=0", "TURN_KIND=1", "SHAPE_KIND=90", "AWAY_F=90",
+        "LAYERED_DESIG=1", "LAYERED=200", "ANTIALIAS=0",
+    };
+    std::string strBody;
+    for (const std::string& line : firstVersion)
+        strBody += line + "\r\n";
+    for (bool bArmBefore : { false, true }) {
+        g_view.m_bArm = bArmBefore;
+        Load(strBody);
+        EXPECT_FALSE(g_view.m_bArm) << "no key, no arm";
+        EXPECT_EQ(150, g_view.m_nRadius);
+        EXPECT_EQ(90, g_view.m_nAway);
+        LoadSaveSettings(false);
+        std::vector<std::string> expected = firstVersion;
+        expected.push_back("ARM_F=0");
+        EXPECT_EQ(expected, IniLines(m_strIni));
+
+        g_view.m_bArm = true;
+        LoadSaveSettings(false);
+        expected.back() = "ARM_F=1";
+        EXPECT_EQ(expected, IniLines(m_strIni));
     }
 }
 
@@ -218,7 +257,7 @@ TEST_F(SettingsFile, GarbageFilesLoadIntoValidStateAndSaveCleanly)
         }
         Load(strBody);
         ExpectValidState();
-        ASSERT_EQ(42u, SavedKeys().size()) << strBody;
+        ASSERT_EQ(43u, SavedKeys().size()) << strBody;
     }
 }
 

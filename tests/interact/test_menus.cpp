@@ -96,7 +96,7 @@ TEST_F(Menus, OnlyTheUsefulOneOfShowAndHideRemains)
     AdjustPopupMenu(m_hwnd, Main());
     EXPECT_TRUE(Has(Main(), ID_SHOW));
     EXPECT_FALSE(Has(Main(), ID_HIDE));
-    EXPECT_EQ(10, GetMenuItemCount(Main()));
+    EXPECT_EQ(11, GetMenuItemCount(Main()));
 }
 
 TEST_F(Menus, TheBaseDirectionMatchedExactlyIsGreyedInBothMenus)
@@ -174,7 +174,7 @@ TEST_F(Menus, ARightClickOnTheRotateHandleOpensTheBaseDirectionsElsewhereTheMain
         if (row.bBases) {
             EXPECT_EQ(bases, s_seenIds) << row.pszWhere;
         } else {
-            ASSERT_EQ(10u, s_seenIds.size()) << row.pszWhere;
+            ASSERT_EQ(11u, s_seenIds.size()) << row.pszWhere;
             EXPECT_EQ((UINT)ID_SETTINGS, s_seenIds.front());
             EXPECT_EQ((UINT)ID_HIDE, s_seenIds[3]) << "shown, so hide is offered";
         }
@@ -196,6 +196,22 @@ TEST_F(Menus, ReverseOrABaseDirectionChosenWhileHiddenShowsTheGauge)
         const POINT pt = CentreOnScreen();
         EXPECT_EQ(640, pt.x);
         EXPECT_EQ(512, pt.y);
+    }
+}
+
+TEST_F(Menus, TheArmCommandTogglesTheArmRepaintsAndIsCheckedInTheMenu)
+{
+    ASSERT_FALSE(g_view.m_bArm) << "off without ARM_F";
+    for (bool bArm : { true, false }) {
+        ValidateRect(m_hwnd, NULL);
+        SendMessageW(m_hwnd, WM_COMMAND, ID_ARM, 0);
+        EXPECT_EQ(bArm, g_view.m_bArm);
+        RECT rc = {};
+        EXPECT_TRUE(GetUpdateRect(m_hwnd, &rc, FALSE)) << "the next paint draws it";
+        Reload();
+        AdjustPopupMenu(m_hwnd, Main());
+        EXPECT_EQ(bArm, Checked(Main(), ID_ARM));
+        EXPECT_TRUE(Checked(Main(), ID_TOPMOST)) << "the other check stays its own";
     }
 }
 

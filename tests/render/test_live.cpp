@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gauge/Angles.h"
+#include "gauge/Value.h"
 #include "gauge/View.h"
 #include "render/Frame.h"
 #include "render/Live.h"
@@ -78,6 +79,36 @@ PixelImage FrameWithText(const wchar_t* pszText)
     return img;
 }
 
+const Scale kHalf = { 180, 0.0, false, 0, 0 };
+
+// A cursor far away in a screen direction (degrees clockwise from the right), and whether the
+// arm points at it: only where the cursor's own mark is, never toward the opposite one.
+struct ArmRow {
+    const char* pszCase;
+    Scale s;
+    double dCursor;
+    bool bArm;
+    int nNoSmoothing;
+};
+
+const ArmRow kArmRows[] = {
+    { "half", kHalf, 60.0, true, 1 },
+    { "half, cursor on the base line", kHalf, 0.0, true, 1 },
+    { "half, cursor above: only the opposite mark", kHalf, 300.0, false, 1 },
+    { "quarter", { 90, 0.0, false, 0, 0 }, 30.0, true, 1 },
+    { "quarter, opposite on the scale", { 90, 0.0, false, 0, 0 }, 210.0, false, 1 },
+    { "quarter moved by 90", { 90, 0.0, false, 90, 0 }, 120.0, true, 1 },
+    { "full circle", { 360, 0.0, false, 0, 0 }, 200.0, true, 1 },
+    { "full circle, steep", { 360, 0.0, false, 0, 0 }, 287.0, true, 1 },
+    { "reversed half", { 180, 0.0, true, 0, 0 }, 250.0, true, 1 },
+    { "reversed half, below", { 180, 0.0, true, 0, 0 }, 70.0, false, 1 },
+    { "turned half", { 180, 37.5, false, 0, 0 }, 100.0, true, 1 },
+    { "turned reversed quarter", { 90, 200.0, true, 0, 0 }, 150.0, true, 1 },
+    { "gradient, steep sector", { 180, 0.0, false, 0, 4 }, 80.0, false, 1 },
+    { "smooth half", kHalf, 60.0, true, 0 },
+    { "smooth turned full circle", { 360, 123.0, false, 0, 0 }, 333.0, true, 0 },
+};
+
 class LiveLayer : public GaugeWindowTest {
 protected:
     void SetUp() override { ASSERT_NE(nullptr, OpenGauge("GENTEN_PT_X=640\r\nGENTEN_PT_Y=512\r\n")); }
@@ -135,6 +166,83 @@ protected:
         EXPECT_EQ(nAll, nNear) << strCase << ": value-coloured pixels on the rim elsewhere";
     }
 
+    // The cursor 4000 pixels away in screen direction dDegrees, as the tracking gets it.
+    void PlaceFarCursor(double dDegrees)
+    {
+        const double phi = dDegrees * kPi / 180.0;
+        const POINT o = g_view.m_ptOriginClient;
+        TrackCursor({ o.x + (LONG)std::lround(4000.0 * std::cos(phi)), o.y + (LONG)std::lround(4000.0 * std::sin(phi)) },
+                    m_hwnd);
+    }
+
+    // The paint with the arm against the same paint without it: every pixel it changed lies on
+    // the line from the centre to the rim (nRim pixels) toward dDegrees, and the line is
+    // unbroken from the centre to the rim in the value colour.
+    static void ExpectArm(double dDegrees, bool bArm, int nRim, const std::string& strCase)
+    {
+        CTessmarView& v = g_view;
+        v.m_bArm = false;
+        const PixelImage off = PaintedImage();
+        v.m_bArm = true;
+        const PixelImage on = PaintedImage();
+        v.m_bArm = false;
+        ASSERT_EQ(off.cx, on.cx);
+        const double c = std::cos(dDegrees * kPi / 180.0);
+        const double s = std::sin(dDegrees * kPi / 180.0);
+        const POINT o = v.m_ptOriginClient;
+        int nChanged = 0, nAstray = 0;
+        for (int y = 0; y < on.cy; y++)
+            for (int x = 0; x < on.cx; x++) {
+                if (on.At(x, y) == off.At(x, y))
+                    continue;
+                nChanged++;
+                const double dAlong = (x - o.x) * c + (y - o.y) * s;
+                const double dAcross = std::fabs(-(x - o.x) * s + (y - o.y) * c);
+                nAstray += dAcross > 1.0 || dAlong < -1.0 || dAlong > nRim + 1.0;
+            }
+        EXPECT_EQ(0, nAstray) << strCase << ": pixels off the line";
+        if (!bArm) {
+            EXPECT_EQ(0, nChanged) << strCase << ": an arm where none belongs";
+            return;
+        }
+        EXPECT_GE(nChanged, nRim / 2) << strCase;
+        // Step by whole pixels along the line's major axis; each step needs an inked pixel
+        // within a pixel of the line across it. The centre pixel itself is the line algorithm's
+        // to light or not (Wine's leaves it out in some directions), so the steps start at 1.
+        const bool bAlongX = std::fabs(c) >= std::fabs(s);
+        const double dMajor = bAlongX ? c : s;
+        const int nSteps = (int)std::floor(nRim * std::fabs(dMajor)) - 1;
+        int nGaps = 0;
+        for (int m = 1; m <= nSteps; m++) {
+            const int nMajor = dMajor < 0 ? -m : m;
+            const double dMinor = nMajor * (bAlongX ? s / c : c / s);
+            bool bInked = false;
+            for (int nMinor = (int)std::floor(dMinor - 1.0); nMinor <= (int)std::ceil(dMinor + 1.0); nMinor++) {
+                if (std::fabs(nMinor - dMinor) > 1.0)
+                    continue;
+                const int x = o.x + (bAlongX ? nMajor : nMinor);
+                const int y = o.y + (bAlongX ? nMinor : nMajor);
+                bInked = bInked || on.At(x, y) == v.m_crValue;
+            }
+            nGaps += !bInked;
+        }
+        EXPECT_EQ(0, nGaps) << strCase << ": steps without ink along the arm";
+    }
+
+    void ExpectArmRows(int nRim, const std::string& strDpi)
+    {
+        const int nSmoothing = g_view.m_nNoSmoothing;
+        for (const ArmRow& row : kArmRows) {
+            if (row.nNoSmoothing == 0 && nSmoothing == 2)
+                continue;
+            g_view.m_nNoSmoothing = row.nNoSmoothing;
+            Show(row.s, kNone);
+            PlaceFarCursor(row.dCursor);
+            ExpectArm(row.dCursor, row.bArm, nRim, strDpi + row.pszCase);
+        }
+        g_view.m_nNoSmoothing = 1;
+    }
+
     // The paint matches the frame with this text, away from the rim where the marks go.
     static void ExpectText(const PixelImage& img, const wchar_t* pszText, const std::string& strCase)
     {
@@ -153,8 +261,6 @@ protected:
         EXPECT_GE(nInk, 2) << strCase << ": no text";
     }
 };
-
-const Scale kHalf = { 180, 0.0, false, 0, 0 };
 
 } // namespace
 
@@ -255,4 +361,20 @@ TEST_F(LiveLayer, SmoothMarksGoThroughGdiplusExceptWithATransparentBackground)
     }
     g_view.m_nNoSmoothing = 1;
     g_view.m_nLayeredMode = 0;
+}
+
+TEST_F(LiveLayer, TheArmRunsFromTheCentreToTheRimTowardAFarCursor)
+{
+    g_view.m_nNoSmoothing = 1;
+    ExpectArmRows(kRadius, "96 DPI, ");
+}
+
+TEST_F(LiveLayer, TheArmIsDrawnAtTheDpiTheWindowMovedTo)
+{
+    // As the system sends it when the window reaches a monitor at 150 %.
+    RECT rc = { 200, 150, 700, 650 };
+    SendMessageW(m_hwnd, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&rc));
+    PumpMessages();
+    // R 110 at 144 DPI, worked out by hand.
+    ExpectArmRows(165, "144 DPI, ");
 }

@@ -55,6 +55,7 @@ const MenuRow c_mainMenu[] = {
     { ID_TOPMOST, L"常に手前に表示(&F)" },
     { ID_SHOW, L"表示する(&V)" },
     { ID_HIDE, L"表示しない(&H)" },
+    { ID_ARM, L"アームを表示(&M)" },
     { 0, nullptr },
     { ID_REVERSE, L"反転(&R)" },
     { 0, L"基準(&D)" },

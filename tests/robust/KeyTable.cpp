@@ -19,7 +19,7 @@ bool Away(long long n) { return n == 0 || n == 90; }
 
 } // namespace
 
-const KeyRule kKeyRules[42] = {
+const KeyRule kKeyRules[43] = {
     { "IRO_BUF_0", true, Any }, { "IRO_BUF_1", true, Any }, { "IRO_BUF_2", true, Any },
     { "IRO_BUF_3", true, Any }, { "IRO_BUF_4", true, Any }, { "IRO_BUF_5", true, Any },
     { "IRO_BUF_6", true, Any }, { "IRO_BUF_7", true, Any }, { "IRO_BUF_8", true, Any },
@@ -48,6 +48,7 @@ const KeyRule kKeyRules[42] = {
     { "LAYERED_DESIG", false, Within<0, 2> },
     { "LAYERED", false, Within<26, 255> },
     { "ANTIALIAS", false, Flag },
+    { "ARM_F", false, Flag },
 };
 
 namespace {

@@ -34,11 +34,22 @@ RECT AroundApex()
     return { scene::ptC.x - 30, scene::ptC.y - 30, scene::ptC.x + 30, scene::ptC.y + 30 };
 }
 
+// The same gauge with its arm on, lying along the triangle's side to the apex; off again after.
+void ShootArm(CAlbum& album, const CTessmar& gauge, const RECT& rc)
+{
+    gauge.Command(ID_ARM);
+    PutCursorAt(scene::ptC);
+    album.Save(L"desktop-arm", ReadSettledScreen(rc, 1, true));
+    gauge.Command(ID_ARM);
+    PutCursorAt(scene::ptC);
+}
+
 void ShootGauges(CAlbum& album, CTessmar& gaugeA, CTessmar& gaugeB)
 {
     PutCursorAt(scene::ptC);
     const RECT rcA = Joined(Inflated(WindowRect(gaugeA.Window()), 20), AroundApex());
     album.Save(L"desktop-gauge", ReadSettledScreen(rcA, 1, true));
+    ShootArm(album, gaugeA, rcA);
 
     gaugeB.WriteIni(kIniB);
     if (!gaugeB.Start()) {
