@@ -112,9 +112,14 @@ const int kGdiTolerance = 0;
 // The heaps' blocks in use are counted to the byte: a few kilobytes for buffers the runtime
 // and the test framework keep. A leak of 8 bytes per paint or rebuild exceeds it.
 const long long kcbHeapTolerance = 16 * 1024;
-// Private bytes also hold what allocators keep of memory they were given back, up to about
-// the largest frame of the cycle (R 500: 1002 x 1002 pixels of 4 bytes): some megabytes.
-const long long kcbPrivateTolerance = 6 * 1024 * 1024;
+// Private bytes also hold what allocators keep of memory they were given back: of the largest
+// frame of the cycle (R 500: 1002 x 1002 pixels of 4 bytes), of the back buffer of its size and
+// of the window surface Wine keeps for a window of that size, which it gives back only some
+// paints later (measured: up to 11.8 MB after the rebuilds, 3.9 MB after the paints that
+// follow). A leak of a frame's worth per rebuild or per hundred paints exceeds it by far; the
+// objects themselves are counted above.
+const long long kcbLargestFrame = 1002LL * 1002 * 4;
+const long long kcbPrivateTolerance = 4 * kcbLargestFrame;
 
 long long HeapGrowth(const Holdings& from, const Holdings& to)
 {
