@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cwchar>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -224,31 +225,44 @@ TEST_F(Scaled, LinesRingAndPlateStandAtTheScaledRadiiOnePixelWide)
 }
 
 // The hook posts physical positions; the gauge reads them as they are, wherever the cursor is.
-TEST_F(Scaled, FarAwayCursorPositionsReadTheAngleTheScreenShows)
+static void ExpectReadingsAt(CGaugeProcess& gauge, std::initializer_list<POINT> points)
 {
-    HWND hwnd = Start(kCentreIni);
-    ASSERT_NE(nullptr, hwnd);
-    const int r = m_pScale->nRadius;
-    const POINT points[] = {
-        { 1279, 512 },             // straight right, far beyond the window
-        { 640 + r + 3, 512 },      // just beyond its edge
-        { 640 + r - 3, 512 + 4 },  // just inside it
-        { 640 + r + 4, 500 },
-        { 640, 1023 }, { 0, 512 }, { 640, 0 }, { 1151, 1023 }, { 129, 1 }, { 1240, 962 }, { 40, 962 },
-        { 1279, 0 }, { 5, 1020 },
-    };
     for (const POINT& pt : points) {
         const double dExpected = Direction(pt.x - kCentre.x, pt.y - kCentre.y);
         // Settled first: over the gauge's own window Wine can echo the pointer back a step.
         MouseMoveTo(pt.x, pt.y);
         std::wstring strCopied;
         const bool bRead = WaitUntil([&] {
-            strCopied = CopiedValue(*m_pGauge);
+            strCopied = CopiedValue(gauge);
             return std::fabs(std::wcstod(strCopied.c_str(), nullptr) - dExpected) <= 0.05 + 1e-9;
         }, 3000);
         EXPECT_TRUE(bRead) << pt.x << "," << pt.y << ": expected " << dExpected << ", copied "
                            << std::string(strCopied.begin(), strCopied.end());
     }
+}
+
+TEST_F(Scaled, FarAwayCursorPositionsReadTheAngleTheScreenShows)
+{
+    HWND hwnd = Start(kCentreIni);
+    ASSERT_NE(nullptr, hwnd);
+    const int r = m_pScale->nRadius;
+    ExpectReadingsAt(*m_pGauge, {
+        { 1279, 512 },             // straight right, far beyond the window
+        { 640 + r + 3, 512 },      // just beyond its edge
+        { 640 + r - 3, 512 + 4 },  // just inside it
+        { 640 + r + 4, 500 },
+        { 0, 512 }, { 640, 0 }, { 129, 1 }, { 1240, 962 }, { 40, 962 }, { 1279, 0 },
+    });
+    CloseWithEsc();
+}
+
+TEST_F(Scaled, CursorPositionsOverTheTrayBarReadTheAngle)
+{
+    if (HookBlindToDesktop())
+        GTEST_SKIP() << "under Wine a 32-bit hook hears of no moves over the tray bar, a 64-bit window";
+    HWND hwnd = Start(kCentreIni);
+    ASSERT_NE(nullptr, hwnd);
+    ExpectReadingsAt(*m_pGauge, { { 640, 1023 }, { 1151, 1023 }, { 5, 1020 } });
     CloseWithEsc();
 }
 
