@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "gauge/Gdiplus.h"
+#include "gauge/PaintObjects.h"
 
 class CTessmarView : public CGdiplus {
 public:
@@ -57,6 +58,7 @@ public:
     COLORREF m_crLabel;
     POINT m_ptDragOffset;
     int m_nDpi;                  // the frame is drawn at this DPI; the geometry is in 96-DPI units
+    CPaintObjects m_paint;
 };
 
 extern CTessmarView g_view;

@@ -53,7 +53,7 @@ static void DrawMarkPlain(HDC hdc, double phi)
     const CTessmarView& v = g_view;
     const POINT ptInner = PointAtD(PxD(v.m_nRadius - 10), 0.0, false, phi);
     const POINT ptOuter = PointAtD(PxD(v.m_nRadius), 0.0, false, phi);
-    CGdiObj<HPEN> pen(CreatePen(PS_SOLID, 1, v.m_crValue));
+    const HPEN pen = g_view.m_paint.MarkPen(v.m_crValue);
     if (pen == NULL)
         return;
     CSelection selPen(hdc, pen);
@@ -83,7 +83,7 @@ static void DrawValueText(HDC hdc)
     const CTessmarView& v = g_view;
     wchar_t szText[kcchValueText];
     FormatValue(szText);
-    CGdiObj<HFONT> font(CreateFontIndirectW(&v.m_lfValue));
+    const HFONT font = g_view.m_paint.ValueFont(v.m_lfValue);
     if (font == NULL)
         return;
     const int nOldBkMode = SetBkMode(hdc, TRANSPARENT);

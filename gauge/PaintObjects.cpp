@@ -1,0 +1,139 @@
+#include "gauge/PaintObjects.h"
+
+#include <climits>
+#include <cstring>
+
+CKeptDib::CKeptDib() : m_hdc(NULL), m_hbm(NULL), m_hbmOld(NULL), m_size{ 0, 0 } {}
+
+CKeptDib::~CKeptDib()
+{
+    Release();
+}
+
+static HBITMAP CreateTopDownDib(SIZE size)
+{
+    // GDI sizes a DIB in an int: a larger one is refused here, as a compatible bitmap would be.
+    if (size.cx <= 0 || size.cy <= 0 || (long long)size.cx * size.cy * 4 > INT_MAX)
+        return NULL;
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = size.cx;
+    bmi.bmiHeader.biHeight = -size.cy;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    void* pvBits = NULL;
+    return CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pvBits, NULL, 0);
+}
+
+HDC CKeptDib::Fit(SIZE size, bool* pbMade)
+{
+    *pbMade = false;
+    if (m_hdc != NULL && size.cx == m_size.cx && size.cy == m_size.cy)
+        return m_hdc;
+    Release();
+    m_hdc = CreateCompatibleDC(NULL);
+    m_hbm = CreateTopDownDib(size);
+    if (m_hdc != NULL && m_hbm != NULL)
+        m_hbmOld = SelectObject(m_hdc, m_hbm);
+    if (m_hbmOld == NULL || m_hbmOld == HGDI_ERROR) {
+        m_hbmOld = NULL;
+        Release();
+        return NULL;
+    }
+    m_size = size;
+    *pbMade = true;
+    return m_hdc;
+}
+
+void CKeptDib::Release()
+{
+    // The bitmap goes only once it is out of its DC.
+    if (m_hbmOld != NULL)
+        SelectObject(m_hdc, m_hbmOld);
+    if (m_hdc != NULL)
+        DeleteDC(m_hdc);
+    if (m_hbm != NULL)
+        DeleteObject(m_hbm);
+    m_hdc = NULL;
+    m_hbm = NULL;
+    m_hbmOld = NULL;
+    m_size = { 0, 0 };
+}
+
+CPaintObjects::CPaintObjects()
+    : m_hbmCopied(NULL), m_hpenMark(NULL), m_crMark(0), m_hfontValue(NULL), m_lfValue{}
+{
+}
+
+CPaintObjects::~CPaintObjects()
+{
+    Release();
+}
+
+HDC CPaintObjects::FrameCopy(HBITMAP hbmFrame, SIZE size)
+{
+    bool bMade;
+    HDC hdc = m_frameCopy.Fit(size, &bMade);
+    if (hdc == NULL || (!bMade && hbmFrame == m_hbmCopied))
+        return hdc;
+    m_hbmCopied = NULL;
+    HDC hdcFrame = CreateCompatibleDC(hdc);
+    if (hdcFrame == NULL)
+        return NULL;
+    const HGDIOBJ hbmOld = SelectObject(hdcFrame, hbmFrame);
+    const bool bSelected = hbmOld != NULL && hbmOld != HGDI_ERROR;
+    if (bSelected) {
+        BitBlt(hdc, 0, 0, size.cx, size.cy, hdcFrame, 0, 0, SRCCOPY);
+        SelectObject(hdcFrame, hbmOld);
+        m_hbmCopied = hbmFrame;
+    }
+    DeleteDC(hdcFrame);
+    return bSelected ? hdc : NULL;
+}
+
+HDC CPaintObjects::BackBuffer(SIZE size)
+{
+    bool bMade;
+    return m_back.Fit(size, &bMade);
+}
+
+HPEN CPaintObjects::MarkPen(COLORREF cr)
+{
+    if (m_hpenMark != NULL && cr == m_crMark)
+        return m_hpenMark;
+    if (m_hpenMark != NULL)
+        DeleteObject(m_hpenMark);
+    m_hpenMark = CreatePen(PS_SOLID, 1, cr);
+    m_crMark = cr;
+    return m_hpenMark;
+}
+
+HFONT CPaintObjects::ValueFont(const LOGFONTW& lf)
+{
+    if (m_hfontValue != NULL && std::memcmp(&lf, &m_lfValue, sizeof(lf)) == 0)
+        return m_hfontValue;
+    if (m_hfontValue != NULL)
+        DeleteObject(m_hfontValue);
+    m_hfontValue = CreateFontIndirectW(&lf);
+    m_lfValue = lf;
+    return m_hfontValue;
+}
+
+void CPaintObjects::FrameChanged()
+{
+    m_hbmCopied = NULL;
+    if (m_hpenMark != NULL)
+        DeleteObject(m_hpenMark);
+    if (m_hfontValue != NULL)
+        DeleteObject(m_hfontValue);
+    m_hpenMark = NULL;
+    m_hfontValue = NULL;
+}
+
+void CPaintObjects::Release()
+{
+    FrameChanged();
+    m_frameCopy.Release();
+    m_back.Release();
+}
