@@ -95,27 +95,41 @@ HDC CPaintObjects::FrameCopy(HBITMAP hbmFrame, SIZE size)
 HDC CPaintObjects::BackBuffer(SIZE size)
 {
     bool bMade;
-    return m_back.Fit(size, &bMade);
+    HDC hdc = m_back.Fit(size, &bMade);
+    // The live layer's pen and font stay selected in it.
+    if (bMade) {
+        if (m_hpenMark != NULL)
+            SelectObject(hdc, m_hpenMark);
+        if (m_hfontValue != NULL)
+            SelectObject(hdc, m_hfontValue);
+    }
+    return hdc;
+}
+
+// Puts the new pen or font into the back buffer (a stock one for none) before the old one goes.
+template <typename T>
+void CPaintObjects::Replace(T& hOld, T hNew, int nStock)
+{
+    HDC hdc = m_back.Current();
+    if (hdc != NULL)
+        SelectObject(hdc, hNew != NULL ? (HGDIOBJ)hNew : GetStockObject(nStock));
+    if (hOld != NULL)
+        DeleteObject(hOld);
+    hOld = hNew;
 }
 
 HPEN CPaintObjects::MarkPen(COLORREF cr)
 {
-    if (m_hpenMark != NULL && cr == m_crMark)
-        return m_hpenMark;
-    if (m_hpenMark != NULL)
-        DeleteObject(m_hpenMark);
-    m_hpenMark = CreatePen(PS_SOLID, 1, cr);
+    if (m_hpenMark == NULL || cr != m_crMark)
+        Replace(m_hpenMark, CreatePen(PS_SOLID, 1, cr), BLACK_PEN);
     m_crMark = cr;
     return m_hpenMark;
 }
 
 HFONT CPaintObjects::ValueFont(const LOGFONTW& lf)
 {
-    if (m_hfontValue != NULL && std::memcmp(&lf, &m_lfValue, sizeof(lf)) == 0)
-        return m_hfontValue;
-    if (m_hfontValue != NULL)
-        DeleteObject(m_hfontValue);
-    m_hfontValue = CreateFontIndirectW(&lf);
+    if (m_hfontValue == NULL || std::memcmp(&lf, &m_lfValue, sizeof(lf)) != 0)
+        Replace(m_hfontValue, CreateFontIndirectW(&lf), SYSTEM_FONT);
     m_lfValue = lf;
     return m_hfontValue;
 }
@@ -123,12 +137,8 @@ HFONT CPaintObjects::ValueFont(const LOGFONTW& lf)
 void CPaintObjects::FrameChanged()
 {
     m_hbmCopied = NULL;
-    if (m_hpenMark != NULL)
-        DeleteObject(m_hpenMark);
-    if (m_hfontValue != NULL)
-        DeleteObject(m_hfontValue);
-    m_hpenMark = NULL;
-    m_hfontValue = NULL;
+    Replace(m_hpenMark, (HPEN)NULL, BLACK_PEN);
+    Replace(m_hfontValue, (HFONT)NULL, SYSTEM_FONT);
 }
 
 void CPaintObjects::Release()

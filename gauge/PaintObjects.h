@@ -1,6 +1,7 @@
 // What every paint draws with, kept from one paint to the next: a copy of the frame and the
-// back buffer, each a DIB section selected in its memory DC for as long as both live, the mark
-// pen and the value font. Each is remade only when what it is made from changes.
+// back buffer, each a DIB section selected in its memory DC for as long as both live, and the
+// mark pen and the value font, selected in the back buffer. Each is remade only when what it is
+// made from changes.
 #pragma once
 
 #include <windows.h>
@@ -16,6 +17,7 @@ public:
     // The DC with a bitmap of this size selected, made again when the size differs; NULL when
     // it cannot be made. bMade tells whether it is new.
     HDC Fit(SIZE size, bool* pbMade);
+    HDC Current() const { return m_hdc; }
     void Release();
 
 private:
@@ -43,6 +45,9 @@ public:
     void Release();
 
 private:
+    template <typename T>
+    void Replace(T& hOld, T hNew, int nStock);
+
     CKeptDib m_frameCopy;
     HBITMAP m_hbmCopied;
     CKeptDib m_back;

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "gauge/Gdiplus.h"
+#include "gauge/NumberFonts.h"
 #include "gauge/PaintObjects.h"
 
 class CTessmarView : public CGdiplus {
@@ -59,6 +60,7 @@ public:
     POINT m_ptDragOffset;
     int m_nDpi;                  // the frame is drawn at this DPI; the geometry is in 96-DPI units
     CPaintObjects m_paint;
+    CNumberFonts m_numberFonts;
 };
 
 extern CTessmarView g_view;
