@@ -10,7 +10,7 @@ CKeptDib::~CKeptDib()
     Release();
 }
 
-static HBITMAP CreateTopDownDib(SIZE size)
+HBITMAP CreateTopDownDib(SIZE size, WORD wBitCount)
 {
     // GDI sizes a DIB in an int: a larger one is refused here, as a compatible bitmap would be.
     if (size.cx <= 0 || size.cy <= 0 || (long long)size.cx * size.cy * 4 > INT_MAX)
@@ -20,7 +20,7 @@ static HBITMAP CreateTopDownDib(SIZE size)
     bmi.bmiHeader.biWidth = size.cx;
     bmi.bmiHeader.biHeight = -size.cy;
     bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biBitCount = wBitCount;
     bmi.bmiHeader.biCompression = BI_RGB;
     void* pvBits = NULL;
     return CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pvBits, NULL, 0);
@@ -29,11 +29,11 @@ static HBITMAP CreateTopDownDib(SIZE size)
 HDC CKeptDib::Fit(SIZE size, bool* pbMade)
 {
     *pbMade = false;
-    if (m_hdc != NULL && size.cx == m_size.cx && size.cy == m_size.cy)
+    if (Fits(size))
         return m_hdc;
     Release();
     m_hdc = CreateCompatibleDC(NULL);
-    m_hbm = CreateTopDownDib(size);
+    m_hbm = CreateTopDownDib(size, 32);
     if (m_hdc != NULL && m_hbm != NULL)
         m_hbmOld = SelectObject(m_hdc, m_hbm);
     if (m_hbmOld == NULL || m_hbmOld == HGDI_ERROR) {
@@ -62,7 +62,7 @@ void CKeptDib::Release()
 }
 
 CPaintObjects::CPaintObjects()
-    : m_hbmCopied(NULL), m_hpenMark(NULL), m_crMark(0), m_hfontValue(NULL), m_lfValue{}
+    : m_hdcFrame(NULL), m_hpenMark(NULL), m_crMark(0), m_hfontValue(NULL), m_lfValue{}
 {
 }
 
@@ -71,25 +71,11 @@ CPaintObjects::~CPaintObjects()
     Release();
 }
 
-HDC CPaintObjects::FrameCopy(HBITMAP hbmFrame, SIZE size)
+HDC CPaintObjects::FrameDC()
 {
-    bool bMade;
-    HDC hdc = m_frameCopy.Fit(size, &bMade);
-    if (hdc == NULL || (!bMade && hbmFrame == m_hbmCopied))
-        return hdc;
-    m_hbmCopied = NULL;
-    HDC hdcFrame = CreateCompatibleDC(hdc);
-    if (hdcFrame == NULL)
-        return NULL;
-    const HGDIOBJ hbmOld = SelectObject(hdcFrame, hbmFrame);
-    const bool bSelected = hbmOld != NULL && hbmOld != HGDI_ERROR;
-    if (bSelected) {
-        BitBlt(hdc, 0, 0, size.cx, size.cy, hdcFrame, 0, 0, SRCCOPY);
-        SelectObject(hdcFrame, hbmOld);
-        m_hbmCopied = hbmFrame;
-    }
-    DeleteDC(hdcFrame);
-    return bSelected ? hdc : NULL;
+    if (m_hdcFrame == NULL)
+        m_hdcFrame = CreateCompatibleDC(NULL);
+    return m_hdcFrame;
 }
 
 HDC CPaintObjects::BackBuffer(SIZE size)
@@ -134,16 +120,23 @@ HFONT CPaintObjects::ValueFont(const LOGFONTW& lf)
     return m_hfontValue;
 }
 
-void CPaintObjects::FrameChanged()
+void CPaintObjects::ForgetDrawingTools()
 {
-    m_hbmCopied = NULL;
     Replace(m_hpenMark, (HPEN)NULL, BLACK_PEN);
     Replace(m_hfontValue, (HFONT)NULL, SYSTEM_FONT);
 }
 
+void CPaintObjects::FrameSized(SIZE size)
+{
+    if (!m_back.Fits(size))
+        m_back.Release();
+}
+
 void CPaintObjects::Release()
 {
-    FrameChanged();
-    m_frameCopy.Release();
+    ForgetDrawingTools();
     m_back.Release();
+    if (m_hdcFrame != NULL)
+        DeleteDC(m_hdcFrame);
+    m_hdcFrame = NULL;
 }

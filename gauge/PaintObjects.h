@@ -1,10 +1,15 @@
-// What every paint draws with, kept from one paint to the next: a copy of the frame and the
-// back buffer, each a DIB section selected in its memory DC for as long as both live, and the
-// mark pen and the value font, selected in the back buffer. Each is remade only when what it is
-// made from changes.
+// What every paint draws with, kept from one paint to the next: a memory DC for the frame, the
+// back buffer, a DIB section selected in its memory DC for as long as both live, and the mark
+// pen and the value font, selected in the back buffer. Each is remade only when what it is made
+// from changes.
 #pragma once
 
 #include <windows.h>
+
+// A top-down DIB section; NULL for a size GDI cannot hold. GDI+ draws into a DC holding one of
+// 32 bits itself, where it leaves other bitmaps to GDI: the frame takes 24 bits and so looks as
+// it does in a compatible bitmap.
+HBITMAP CreateTopDownDib(SIZE size, WORD wBitCount);
 
 // A top-down 32-bit DIB section selected in a memory DC of its own.
 class CKeptDib {
@@ -18,6 +23,7 @@ public:
     // it cannot be made. bMade tells whether it is new.
     HDC Fit(SIZE size, bool* pbMade);
     HDC Current() const { return m_hdc; }
+    bool Fits(SIZE size) const { return m_hdc != NULL && size.cx == m_size.cx && size.cy == m_size.cy; }
     void Release();
 
 private:
@@ -34,22 +40,24 @@ public:
     CPaintObjects(const CPaintObjects&) = delete;
     CPaintObjects& operator=(const CPaintObjects&) = delete;
 
-    // A copy of the frame bitmap, taken again when the frame changed or is another bitmap.
-    // Selecting a compatible bitmap costs hundreds of microseconds here; a kept one nothing.
-    HDC FrameCopy(HBITMAP hbmFrame, SIZE size);
+    // A DC to select the frame into for a paint: the frame is a DIB section, which selects in
+    // under a microsecond here, where a compatible bitmap takes hundreds.
+    HDC FrameDC();
     HDC BackBuffer(SIZE size);
     HPEN MarkPen(COLORREF cr);
     HFONT ValueFont(const LOGFONTW& lf);
-    // A rebuild drew a new frame, perhaps after a change of the settings or the plate.
-    void FrameChanged();
+    // A rebuild, perhaps after a change of the settings or the plate: the pen and the font are
+    // made again when next asked for.
+    void ForgetDrawingTools();
+    // The frame takes this size: a back buffer of another size goes before the frame is made.
+    void FrameSized(SIZE size);
     void Release();
 
 private:
     template <typename T>
     void Replace(T& hOld, T hNew, int nStock);
 
-    CKeptDib m_frameCopy;
-    HBITMAP m_hbmCopied;
+    HDC m_hdcFrame;
     CKeptDib m_back;
     HPEN m_hpenMark;
     COLORREF m_crMark;

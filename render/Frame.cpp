@@ -4,6 +4,7 @@
 
 #include "gauge/Angles.h"
 #include "gauge/Dpi.h"
+#include "gauge/PaintObjects.h"
 #include "gauge/Setup.h"
 #include "gauge/View.h"
 #include "render/GdiScoped.h"
@@ -82,7 +83,7 @@ static void DrawStaticLayers(HDC hdc)
 }
 
 // The frame bitmap for a box of this size: the one there is when it has that size already.
-static HBITMAP FrameBitmapFor(HDC hdcWindow, const RECT& rcBox)
+static HBITMAP FrameBitmapFor(const RECT& rcBox)
 {
     CTessmarView& v = g_view;
     BITMAP bm;
@@ -91,7 +92,7 @@ static HBITMAP FrameBitmapFor(HDC hdcWindow, const RECT& rcBox)
         return v.m_hbmFrame;
     if (v.m_hbmFrame != NULL)
         DeleteObject(v.m_hbmFrame);
-    v.m_hbmFrame = CreateCompatibleBitmap(hdcWindow, rcBox.right, rcBox.bottom);
+    v.m_hbmFrame = CreateTopDownDib({ rcBox.right, rcBox.bottom }, 24);
     return v.m_hbmFrame;
 }
 
@@ -103,7 +104,7 @@ static bool DrawFrame(HWND hwnd, const RECT& rcBox)
     CWindowDC dcWindow(hwnd);
     if (dcWindow == NULL)
         return false;
-    if (FrameBitmapFor(dcWindow, rcBox) == NULL)
+    if (FrameBitmapFor(rcBox) == NULL)
         throw kFrameBitmapFailed;
     CMemDC dcMem(dcWindow);
     if (dcMem == NULL)
@@ -113,6 +114,9 @@ static bool DrawFrame(HWND hwnd, const RECT& rcBox)
     if (!selFrame.Ok())
         return false;
     CGdiObj<HBRUSH> brKey(CreateSolidBrush(v.m_crKey));
+    // A reused bitmap keeps the last frame where the box does not reach: black, as a new one.
+    PatBlt(dcMem, 0, 0, rcBox.right, rcBox.top, BLACKNESS);
+    PatBlt(dcMem, 0, rcBox.top, rcBox.left, rcBox.bottom - rcBox.top, BLACKNESS);
     FillRect(dcMem, &rcBox, brKey);
     if (!SetViewportOrgEx(dcMem, v.m_ptOriginClient.x, v.m_ptOriginClient.y, NULL))
         return false;
@@ -139,7 +143,7 @@ static void ComposeFrame(HWND hwnd)
 {
     CTessmarView& v = g_view;
     const int nDpi = v.m_nDpi;
-    v.m_paint.FrameChanged();
+    v.m_paint.ForgetDrawingTools();
     CGdiObj<HRGN> rgnOutline(BuildOutline());
     RECT rcBox;
     if (rgnOutline == NULL || GetRgnBox(rgnOutline, &rcBox) == ERROR)
@@ -148,6 +152,7 @@ static void ComposeFrame(HWND hwnd)
     v.m_ptOriginClient = { r, r };
     OffsetRect(&rcBox, r, r);
     OffsetRgn(rgnOutline, r, r);
+    v.m_paint.FrameSized({ rcBox.right, rcBox.bottom });
     if (!DrawFrame(hwnd, rcBox))
         return;
 
@@ -191,13 +196,17 @@ void PaintGauge(HDC hdc)
     if (v.m_hbmFrame == NULL || GetObjectW(v.m_hbmFrame, sizeof(bm), &bm) == 0)
         return;
 
-    // Both stay selected in DCs that live as long as the gauge: no selection per paint.
-    const SIZE size = { bm.bmWidth, bm.bmHeight };
-    HDC hdcFrame = v.m_paint.FrameCopy(v.m_hbmFrame, size);
-    HDC hdcBack = v.m_paint.BackBuffer(size);
+    // Both DCs live as long as the gauge; the back buffer stays selected in its own.
+    HDC hdcBack = v.m_paint.BackBuffer({ bm.bmWidth, bm.bmHeight });
+    HDC hdcFrame = v.m_paint.FrameDC();
     if (hdcBack == NULL || hdcFrame == NULL)
         return;
-    BitBlt(hdcBack, 0, 0, bm.bmWidth, bm.bmHeight, hdcFrame, 0, 0, SRCCOPY);
+    {
+        CSelection selFrame(hdcFrame, v.m_hbmFrame);
+        if (!selFrame.Ok())
+            return;
+        BitBlt(hdcBack, 0, 0, bm.bmWidth, bm.bmHeight, hdcFrame, 0, 0, SRCCOPY);
+    }
     DrawLiveLayer(hdcBack);
     BitBlt(hdc, 0, 0, bm.bmWidth, bm.bmHeight, hdcBack, 0, 0, SRCCOPY);
 }
