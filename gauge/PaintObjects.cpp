@@ -62,7 +62,7 @@ void CKeptDib::Release()
 }
 
 CPaintObjects::CPaintObjects()
-    : m_hdcFrame(NULL), m_hpenMark(NULL), m_crMark(0), m_hfontValue(NULL), m_lfValue{}
+    : m_hdcFrame(NULL), m_hbmCopied(NULL), m_hpenMark(NULL), m_crMark(0), m_hfontValue(NULL), m_lfValue{}
 {
 }
 
@@ -76,6 +76,25 @@ HDC CPaintObjects::FrameDC()
     if (m_hdcFrame == NULL)
         m_hdcFrame = CreateCompatibleDC(NULL);
     return m_hdcFrame;
+}
+
+HDC CPaintObjects::FrameCopy(HBITMAP hbmFrame, SIZE size)
+{
+    bool bMade;
+    HDC hdc = m_frameCopy.Fit(size, &bMade);
+    HDC hdcFrame = FrameDC();
+    if (hdc == NULL || hdcFrame == NULL)
+        return NULL;
+    if (!bMade && hbmFrame == m_hbmCopied)
+        return hdc;
+    m_hbmCopied = NULL;
+    const HGDIOBJ hbmOld = SelectObject(hdcFrame, hbmFrame);
+    if (hbmOld == NULL || hbmOld == HGDI_ERROR)
+        return NULL;
+    BitBlt(hdc, 0, 0, size.cx, size.cy, hdcFrame, 0, 0, SRCCOPY);
+    SelectObject(hdcFrame, hbmOld);
+    m_hbmCopied = hbmFrame;
+    return hdc;
 }
 
 HDC CPaintObjects::BackBuffer(SIZE size)
@@ -122,6 +141,7 @@ HFONT CPaintObjects::ValueFont(const LOGFONTW& lf)
 
 void CPaintObjects::ForgetDrawingTools()
 {
+    m_hbmCopied = NULL;
     Replace(m_hpenMark, (HPEN)NULL, BLACK_PEN);
     Replace(m_hfontValue, (HFONT)NULL, SYSTEM_FONT);
 }
@@ -130,12 +150,15 @@ void CPaintObjects::FrameSized(SIZE size)
 {
     if (!m_back.Fits(size))
         m_back.Release();
+    if (!m_frameCopy.Fits(size))
+        m_frameCopy.Release();
 }
 
 void CPaintObjects::Release()
 {
     ForgetDrawingTools();
     m_back.Release();
+    m_frameCopy.Release();
     if (m_hdcFrame != NULL)
         DeleteDC(m_hdcFrame);
     m_hdcFrame = NULL;

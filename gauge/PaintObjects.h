@@ -40,9 +40,12 @@ public:
     CPaintObjects(const CPaintObjects&) = delete;
     CPaintObjects& operator=(const CPaintObjects&) = delete;
 
-    // A DC to select the frame into for a paint: the frame is a DIB section, which selects in
-    // under a microsecond here, where a compatible bitmap takes hundreds.
+    // A DC to select the frame into: the frame is a DIB section, which selects in under a
+    // microsecond here, where a compatible bitmap takes hundreds.
     HDC FrameDC();
+    // The frame converted to 32 bits, converted again after a rebuild or for another bitmap:
+    // copying it unconverted makes a paint several times cheaper.
+    HDC FrameCopy(HBITMAP hbmFrame, SIZE size);
     HDC BackBuffer(SIZE size);
     HPEN MarkPen(COLORREF cr);
     HFONT ValueFont(const LOGFONTW& lf);
@@ -58,6 +61,8 @@ private:
     void Replace(T& hOld, T hNew, int nStock);
 
     HDC m_hdcFrame;
+    CKeptDib m_frameCopy;
+    HBITMAP m_hbmCopied;
     CKeptDib m_back;
     HPEN m_hpenMark;
     COLORREF m_crMark;

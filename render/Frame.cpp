@@ -196,17 +196,13 @@ void PaintGauge(HDC hdc)
     if (v.m_hbmFrame == NULL || GetObjectW(v.m_hbmFrame, sizeof(bm), &bm) == 0)
         return;
 
-    // Both DCs live as long as the gauge; the back buffer stays selected in its own.
-    HDC hdcBack = v.m_paint.BackBuffer({ bm.bmWidth, bm.bmHeight });
-    HDC hdcFrame = v.m_paint.FrameDC();
+    // Both stay selected in DCs that live as long as the gauge: no selection per paint.
+    const SIZE size = { bm.bmWidth, bm.bmHeight };
+    HDC hdcFrame = v.m_paint.FrameCopy(v.m_hbmFrame, size);
+    HDC hdcBack = v.m_paint.BackBuffer(size);
     if (hdcBack == NULL || hdcFrame == NULL)
         return;
-    {
-        CSelection selFrame(hdcFrame, v.m_hbmFrame);
-        if (!selFrame.Ok())
-            return;
-        BitBlt(hdcBack, 0, 0, bm.bmWidth, bm.bmHeight, hdcFrame, 0, 0, SRCCOPY);
-    }
+    BitBlt(hdcBack, 0, 0, bm.bmWidth, bm.bmHeight, hdcFrame, 0, 0, SRCCOPY);
     DrawLiveLayer(hdcBack);
     BitBlt(hdc, 0, 0, bm.bmWidth, bm.bmHeight, hdcBack, 0, 0, SRCCOPY);
 }
