@@ -1,14 +1,15 @@
-// What every paint draws with, kept from one paint to the next: a memory DC for the frame, the
-// back buffer, a DIB section selected in its memory DC for as long as both live, and the mark
-// pen and the value font, selected in the back buffer. Each is remade only when what it is made
-// from changes.
+// What every paint draws with, kept from one paint to the next: a 32-bit copy of the frame and
+// the back buffer, DIB sections each selected in its memory DC for as long as both live, and the
+// mark pen and the value font, selected in the back buffer. Each is remade only when what it is
+// made from changes. DIB sections rather than compatible bitmaps: under Wine the allocator keeps
+// less of them once freed.
 #pragma once
 
 #include <windows.h>
 
-// A top-down DIB section; NULL for a size GDI cannot hold. GDI+ draws into a DC holding one of
-// 32 bits itself, where it leaves other bitmaps to GDI: the frame takes 24 bits and so looks as
-// it does in a compatible bitmap.
+// A top-down DIB section; NULL for a size GDI cannot hold. Wine's GDI+ draws into a DC holding
+// one of 32 bits itself, with other pixels, where it leaves 24-bit DIBs to GDI: the frame, drawn
+// partly through GDI+, takes 24 bits and so looks as it does in a compatible bitmap.
 HBITMAP CreateTopDownDib(SIZE size, WORD wBitCount);
 
 // A top-down 32-bit DIB section selected in a memory DC of its own.
@@ -20,7 +21,7 @@ public:
     CKeptDib& operator=(const CKeptDib&) = delete;
 
     // The DC with a bitmap of this size selected, made again when the size differs; NULL when
-    // it cannot be made. bMade tells whether it is new.
+    // it cannot be made. *pbMade tells whether it is new.
     HDC Fit(SIZE size, bool* pbMade);
     HDC Current() const { return m_hdc; }
     bool Fits(SIZE size) const { return m_hdc != NULL && size.cx == m_size.cx && size.cy == m_size.cy; }
@@ -40,9 +41,6 @@ public:
     CPaintObjects(const CPaintObjects&) = delete;
     CPaintObjects& operator=(const CPaintObjects&) = delete;
 
-    // A DC to select the frame into: the frame is a DIB section, which selects in under a
-    // microsecond here, where a compatible bitmap takes hundreds.
-    HDC FrameDC();
     // The frame converted to 32 bits, converted again after a rebuild or for another bitmap:
     // copying it unconverted makes a paint several times cheaper.
     HDC FrameCopy(HBITMAP hbmFrame, SIZE size);
@@ -57,6 +55,9 @@ public:
     void Release();
 
 private:
+    // A DC to select the frame into: the frame is a DIB section, which selects in under a
+    // microsecond here, where a compatible bitmap takes hundreds.
+    HDC FrameDC();
     template <typename T>
     void Replace(T& hOld, T hNew, int nStock);
 
