@@ -139,13 +139,6 @@ HFONT CPaintObjects::ValueFont(const LOGFONTW& lf)
     return m_hfontValue;
 }
 
-void CPaintObjects::ForgetDrawingTools()
-{
-    m_hbmCopied = NULL;
-    Replace(m_hpenMark, (HPEN)NULL, BLACK_PEN);
-    Replace(m_hfontValue, (HFONT)NULL, SYSTEM_FONT);
-}
-
 void CPaintObjects::FrameSized(SIZE size)
 {
     if (!m_back.Fits(size))
@@ -156,7 +149,9 @@ void CPaintObjects::FrameSized(SIZE size)
 
 void CPaintObjects::Release()
 {
-    ForgetDrawingTools();
+    FrameChanged();
+    Replace(m_hpenMark, (HPEN)NULL, BLACK_PEN);
+    Replace(m_hfontValue, (HFONT)NULL, SYSTEM_FONT);
     m_back.Release();
     m_frameCopy.Release();
     if (m_hdcFrame != NULL)

@@ -47,9 +47,8 @@ public:
     HDC BackBuffer(SIZE size);
     HPEN MarkPen(COLORREF cr);
     HFONT ValueFont(const LOGFONTW& lf);
-    // A rebuild, perhaps after a change of the settings or the plate: the pen and the font are
-    // made again when next asked for.
-    void ForgetDrawingTools();
+    // A rebuild drew the frame again: it is copied again when next asked for.
+    void FrameChanged() { m_hbmCopied = NULL; }
     // The frame takes this size: a back buffer of another size goes before the frame is made.
     void FrameSized(SIZE size);
     void Release();

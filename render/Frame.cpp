@@ -143,7 +143,7 @@ static void ComposeFrame(HWND hwnd)
 {
     CTessmarView& v = g_view;
     const int nDpi = v.m_nDpi;
-    v.m_paint.ForgetDrawingTools();
+    v.m_paint.FrameChanged();
     CGdiObj<HRGN> rgnOutline(BuildOutline());
     RECT rcBox;
     if (rgnOutline == NULL || GetRgnBox(rgnOutline, &rcBox) == ERROR)
@@ -155,6 +155,10 @@ static void ComposeFrame(HWND hwnd)
     v.m_paint.FrameSized({ rcBox.right, rcBox.bottom });
     if (!DrawFrame(hwnd, rcBox))
         return;
+    // Made with the settings and the plate, not at a paint: what the gauge holds does not depend
+    // on whether it has painted a mark yet.
+    v.m_paint.MarkPen(v.m_crValue);
+    v.m_paint.ValueFont(v.m_lfValue);
 
     RECT rcWindow = { 0, 0, rcBox.right, rcBox.bottom };
     OffsetRect(&rcWindow, v.m_ptOrigin.x - r, v.m_ptOrigin.y - r);
