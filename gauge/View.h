@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include "gauge/Gdiplus.h"
+#include "gauge/NumberFonts.h"
+#include "gauge/PaintObjects.h"
 
 class CTessmarView : public CGdiplus {
 public:
@@ -58,6 +60,8 @@ public:
     POINT m_ptDragOffset;
     bool m_bArm;                 // a line from the centre to the rim toward the cursor
     int m_nDpi;                  // the frame is drawn at this DPI; the geometry is in 96-DPI units
+    CPaintObjects m_paint;
+    CNumberFonts m_numberFonts;
 };
 
 extern CTessmarView g_view;

@@ -4,6 +4,7 @@
 
 #include "gauge/Angles.h"
 #include "gauge/Dpi.h"
+#include "gauge/PaintObjects.h"
 #include "gauge/Setup.h"
 #include "gauge/View.h"
 #include "render/GdiScoped.h"
@@ -81,7 +82,21 @@ static void DrawStaticLayers(HDC hdc)
     DrawValueLabel(hdc);
 }
 
-// Draws every static layer into a new frame bitmap of the box's size; false when the rebuild
+// The frame bitmap for a box of this size: the one there is when it has that size already.
+static HBITMAP FrameBitmapFor(const RECT& rcBox)
+{
+    CTessmarView& v = g_view;
+    BITMAP bm;
+    if (v.m_hbmFrame != NULL && GetObjectW(v.m_hbmFrame, sizeof(bm), &bm) != 0 && bm.bmWidth == rcBox.right
+        && bm.bmHeight == rcBox.bottom)
+        return v.m_hbmFrame;
+    if (v.m_hbmFrame != NULL)
+        DeleteObject(v.m_hbmFrame);
+    v.m_hbmFrame = CreateTopDownDib({ rcBox.right, rcBox.bottom }, 24);
+    return v.m_hbmFrame;
+}
+
+// Draws every static layer into the frame bitmap of the box's size; false when the rebuild
 // must stop. Throws kFrameBitmapFailed when there is no bitmap to draw on.
 static bool DrawFrame(HWND hwnd, const RECT& rcBox)
 {
@@ -89,12 +104,9 @@ static bool DrawFrame(HWND hwnd, const RECT& rcBox)
     CWindowDC dcWindow(hwnd);
     if (dcWindow == NULL)
         return false;
-    if (v.m_hbmFrame != NULL)
-        DeleteObject(v.m_hbmFrame);
-    v.m_hbmFrame = CreateCompatibleBitmap(dcWindow, rcBox.right, rcBox.bottom);
-    CMemDC dcMem(dcWindow);
-    if (v.m_hbmFrame == NULL)
+    if (FrameBitmapFor(rcBox) == NULL)
         throw kFrameBitmapFailed;
+    CMemDC dcMem(dcWindow);
     if (dcMem == NULL)
         return false;
 
@@ -102,6 +114,9 @@ static bool DrawFrame(HWND hwnd, const RECT& rcBox)
     if (!selFrame.Ok())
         return false;
     CGdiObj<HBRUSH> brKey(CreateSolidBrush(v.m_crKey));
+    // A reused bitmap keeps the last frame where the box does not reach: black, as a new one.
+    PatBlt(dcMem, 0, 0, rcBox.right, rcBox.top, BLACKNESS);
+    PatBlt(dcMem, 0, rcBox.top, rcBox.left, rcBox.bottom - rcBox.top, BLACKNESS);
     FillRect(dcMem, &rcBox, brKey);
     if (!SetViewportOrgEx(dcMem, v.m_ptOriginClient.x, v.m_ptOriginClient.y, NULL))
         return false;
@@ -109,10 +124,26 @@ static bool DrawFrame(HWND hwnd, const RECT& rcBox)
     return true;
 }
 
+// Window calls cost milliseconds here: none is made for a place and size the window has.
+static void PlaceWindow(HWND hwnd, const RECT& rc)
+{
+    RECT rcNow;
+    if (GetWindowRect(hwnd, &rcNow) && EqualRect(&rcNow, &rc))
+        return;
+    MoveWindow(hwnd, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE);
+}
+
+static bool WindowHasRegion(HWND hwnd, HRGN hrgn)
+{
+    CGdiObj<HRGN> rgnNow(CreateRectRgn(0, 0, 0, 0));
+    return rgnNow != NULL && GetWindowRgn(hwnd, rgnNow) != ERROR && EqualRgn(rgnNow, hrgn);
+}
+
 static void ComposeFrame(HWND hwnd)
 {
     CTessmarView& v = g_view;
     const int nDpi = v.m_nDpi;
+    v.m_paint.FrameChanged();
     CGdiObj<HRGN> rgnOutline(BuildOutline());
     RECT rcBox;
     if (rgnOutline == NULL || GetRgnBox(rgnOutline, &rcBox) == ERROR)
@@ -121,14 +152,26 @@ static void ComposeFrame(HWND hwnd)
     v.m_ptOriginClient = { r, r };
     OffsetRect(&rcBox, r, r);
     OffsetRgn(rgnOutline, r, r);
+    v.m_paint.FrameSized({ rcBox.right, rcBox.bottom });
     if (!DrawFrame(hwnd, rcBox))
         return;
+    // Made with the settings and the plate, not at a paint: what the gauge holds does not depend
+    // on whether it has painted a mark yet.
+    v.m_paint.MarkPen(v.m_crValue);
+    v.m_paint.ValueFont(v.m_lfValue);
 
-    MoveWindow(hwnd, v.m_ptOrigin.x - r, v.m_ptOrigin.y - r, rcBox.right, rcBox.bottom, TRUE);
+    RECT rcWindow = { 0, 0, rcBox.right, rcBox.bottom };
+    OffsetRect(&rcWindow, v.m_ptOrigin.x - r, v.m_ptOrigin.y - r);
+    PlaceWindow(hwnd, rcWindow);
     // Moved onto a monitor of another DPI: the rebuild at that DPI, made inside the move, has
     // placed and shaped the window already.
     if (v.m_nDpi != nDpi)
         return;
+    // The same outline: the new frame only needs to be shown.
+    if (WindowHasRegion(hwnd, rgnOutline)) {
+        InvalidateRect(hwnd, NULL, FALSE);
+        return;
+    }
     // The window owns the region from here on; m_hrgnWindow only records it.
     v.m_hrgnWindow = rgnOutline.Detach();
     SetWindowRgn(hwnd, v.m_hrgnWindow, TRUE);
@@ -152,30 +195,20 @@ void RebuildFrame(HWND hwnd)
 
 void PaintGauge(HDC hdc)
 {
-    const CTessmarView& v = g_view;
+    CTessmarView& v = g_view;
     BITMAP bm;
     if (v.m_hbmFrame == NULL || GetObjectW(v.m_hbmFrame, sizeof(bm), &bm) == 0)
         return;
 
-    // Declared so that the selection is undone before the bitmap and the DC go.
-    CMemDC dcBack(hdc);
-    CGdiObj<HBITMAP> hbmBack(CreateCompatibleBitmap(hdc, bm.bmWidth, bm.bmHeight));
-    if (dcBack == NULL || hbmBack == NULL)
+    // Both stay selected in DCs that live as long as the gauge: no selection per paint.
+    const SIZE size = { bm.bmWidth, bm.bmHeight };
+    HDC hdcFrame = v.m_paint.FrameCopy(v.m_hbmFrame, size);
+    HDC hdcBack = v.m_paint.BackBuffer(size);
+    if (hdcBack == NULL || hdcFrame == NULL)
         return;
-    CSelection selBack(dcBack, hbmBack);
-    if (!selBack.Ok())
-        return;
-    {
-        CMemDC dcFrame(hdc);
-        if (dcFrame == NULL)
-            return;
-        CSelection selFrame(dcFrame, v.m_hbmFrame);
-        if (!selFrame.Ok())
-            return;
-        BitBlt(dcBack, 0, 0, bm.bmWidth, bm.bmHeight, dcFrame, 0, 0, SRCCOPY);
-    }
-    DrawLiveLayer(dcBack);
-    BitBlt(hdc, 0, 0, bm.bmWidth, bm.bmHeight, dcBack, 0, 0, SRCCOPY);
+    BitBlt(hdcBack, 0, 0, bm.bmWidth, bm.bmHeight, hdcFrame, 0, 0, SRCCOPY);
+    DrawLiveLayer(hdcBack);
+    BitBlt(hdc, 0, 0, bm.bmWidth, bm.bmHeight, hdcBack, 0, 0, SRCCOPY);
 }
 
 void AnchorOrigin(HWND hwnd)

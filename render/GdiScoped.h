@@ -64,13 +64,18 @@ private:
     HDC m_hdc;
 };
 
-// Selects an object for the scope and puts the previous one back.
+// Selects an object for the scope and puts the previous one back. An object that is selected
+// already stays as it is: a DC kept for many paints keeps its pen and font.
 class CSelection {
 public:
-    CSelection(HDC hdc, HGDIOBJ h) : m_hdc(hdc), m_hOld(SelectObject(hdc, h)) {}
+    CSelection(HDC hdc, HGDIOBJ h)
+        : m_hdc(hdc), m_bCurrent(h != NULL && GetCurrentObject(hdc, GetObjectType(h)) == h),
+          m_hOld(m_bCurrent ? h : SelectObject(hdc, h))
+    {
+    }
     ~CSelection()
     {
-        if (Ok())
+        if (Ok() && !m_bCurrent)
             SelectObject(m_hdc, m_hOld);
     }
     CSelection(const CSelection&) = delete;
@@ -79,5 +84,6 @@ public:
 
 private:
     HDC m_hdc;
+    bool m_bCurrent;
     HGDIOBJ m_hOld;
 };

@@ -54,7 +54,7 @@ static void DrawRadialPlain(HDC hdc, double dFrom, double phi)
     const CTessmarView& v = g_view;
     const POINT ptInner = PointAtD(PxD(dFrom), 0.0, false, phi);
     const POINT ptOuter = PointAtD(PxD(v.m_nRadius), 0.0, false, phi);
-    CGdiObj<HPEN> pen(CreatePen(PS_SOLID, 1, v.m_crValue));
+    const HPEN pen = g_view.m_paint.MarkPen(v.m_crValue);
     if (pen == NULL)
         return;
     CSelection selPen(hdc, pen);
@@ -99,7 +99,7 @@ static void DrawValueText(HDC hdc)
     const CTessmarView& v = g_view;
     wchar_t szText[kcchValueText];
     FormatValue(szText);
-    CGdiObj<HFONT> font(CreateFontIndirectW(&v.m_lfValue));
+    const HFONT font = g_view.m_paint.ValueFont(v.m_lfValue);
     if (font == NULL)
         return;
     const int nOldBkMode = SetBkMode(hdc, TRANSPARENT);

@@ -94,10 +94,9 @@ double NumberHalfHeight(HDC hdc)
     return size.cy * 0.5;
 }
 
-void DrawNumber(HDC hdc, LOGFONTW lf, const NumberPlace& place)
+void DrawNumber(HDC hdc, const LOGFONTW& lf, const NumberPlace& place)
 {
-    lf.lfEscapement = lf.lfOrientation = place.nEscapement;
-    CGdiObj<HFONT> font(CreateFontIndirectW(&lf));
+    const HFONT font = g_view.m_numberFonts.At(lf, place.nEscapement);
     if (font == NULL)
         return;
     CSelection selFont(hdc, font);
@@ -146,6 +145,7 @@ void DrawScaleNumbers(HDC hdc, int nLabelStep, int nNumberRadius)
     const COLORREF crTextOld = SetTextColor(hdc, g_view.m_crScale);
     for (const NumberPlace& place : ScaleNumberPlaces(nLabelStep, nNumberRadius, h))
         DrawNumber(hdc, lf, place);
+    g_view.m_numberFonts.KeepOnlyUsed();
     SetTextColor(hdc, crTextOld);
     SetBkMode(hdc, nBkModeOld);
 }

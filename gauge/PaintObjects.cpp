@@ -1,0 +1,160 @@
+#include "gauge/PaintObjects.h"
+
+#include <climits>
+#include <cstring>
+
+CKeptDib::CKeptDib() : m_hdc(NULL), m_hbm(NULL), m_hbmOld(NULL), m_size{ 0, 0 } {}
+
+CKeptDib::~CKeptDib()
+{
+    Release();
+}
+
+HBITMAP CreateTopDownDib(SIZE size, WORD wBitCount)
+{
+    // GDI sizes a DIB in an int: a larger one is refused here, as a compatible bitmap would be.
+    if (size.cx <= 0 || size.cy <= 0 || (long long)size.cx * size.cy * 4 > INT_MAX)
+        return NULL;
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = size.cx;
+    bmi.bmiHeader.biHeight = -size.cy;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = wBitCount;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    void* pvBits = NULL;
+    return CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pvBits, NULL, 0);
+}
+
+HDC CKeptDib::Fit(SIZE size, bool* pbMade)
+{
+    *pbMade = false;
+    if (Fits(size))
+        return m_hdc;
+    Release();
+    m_hdc = CreateCompatibleDC(NULL);
+    m_hbm = CreateTopDownDib(size, 32);
+    if (m_hdc != NULL && m_hbm != NULL)
+        m_hbmOld = SelectObject(m_hdc, m_hbm);
+    if (m_hbmOld == NULL || m_hbmOld == HGDI_ERROR) {
+        m_hbmOld = NULL;
+        Release();
+        return NULL;
+    }
+    m_size = size;
+    *pbMade = true;
+    return m_hdc;
+}
+
+void CKeptDib::Release()
+{
+    // The bitmap goes only once it is out of its DC.
+    if (m_hbmOld != NULL)
+        SelectObject(m_hdc, m_hbmOld);
+    if (m_hdc != NULL)
+        DeleteDC(m_hdc);
+    if (m_hbm != NULL)
+        DeleteObject(m_hbm);
+    m_hdc = NULL;
+    m_hbm = NULL;
+    m_hbmOld = NULL;
+    m_size = { 0, 0 };
+}
+
+CPaintObjects::CPaintObjects()
+    : m_hdcFrame(NULL), m_hbmCopied(NULL), m_hpenMark(NULL), m_crMark(0), m_hfontValue(NULL), m_lfValue{}
+{
+}
+
+CPaintObjects::~CPaintObjects()
+{
+    Release();
+}
+
+HDC CPaintObjects::FrameDC()
+{
+    if (m_hdcFrame == NULL)
+        m_hdcFrame = CreateCompatibleDC(NULL);
+    return m_hdcFrame;
+}
+
+HDC CPaintObjects::FrameCopy(HBITMAP hbmFrame, SIZE size)
+{
+    bool bMade;
+    HDC hdc = m_frameCopy.Fit(size, &bMade);
+    HDC hdcFrame = FrameDC();
+    if (hdc == NULL || hdcFrame == NULL)
+        return NULL;
+    if (!bMade && hbmFrame == m_hbmCopied)
+        return hdc;
+    m_hbmCopied = NULL;
+    const HGDIOBJ hbmOld = SelectObject(hdcFrame, hbmFrame);
+    if (hbmOld == NULL || hbmOld == HGDI_ERROR)
+        return NULL;
+    BitBlt(hdc, 0, 0, size.cx, size.cy, hdcFrame, 0, 0, SRCCOPY);
+    SelectObject(hdcFrame, hbmOld);
+    m_hbmCopied = hbmFrame;
+    return hdc;
+}
+
+HDC CPaintObjects::BackBuffer(SIZE size)
+{
+    bool bMade;
+    HDC hdc = m_back.Fit(size, &bMade);
+    // The live layer's pen and font stay selected in it.
+    if (bMade) {
+        if (m_hpenMark != NULL)
+            SelectObject(hdc, m_hpenMark);
+        if (m_hfontValue != NULL)
+            SelectObject(hdc, m_hfontValue);
+    }
+    return hdc;
+}
+
+// Puts the new pen or font into the back buffer (a stock one for none) before the old one goes.
+template <typename T>
+void CPaintObjects::Replace(T& hOld, T hNew, int nStock)
+{
+    HDC hdc = m_back.Current();
+    if (hdc != NULL)
+        SelectObject(hdc, hNew != NULL ? (HGDIOBJ)hNew : GetStockObject(nStock));
+    if (hOld != NULL)
+        DeleteObject(hOld);
+    hOld = hNew;
+}
+
+HPEN CPaintObjects::MarkPen(COLORREF cr)
+{
+    if (m_hpenMark == NULL || cr != m_crMark)
+        Replace(m_hpenMark, CreatePen(PS_SOLID, 1, cr), BLACK_PEN);
+    m_crMark = cr;
+    return m_hpenMark;
+}
+
+HFONT CPaintObjects::ValueFont(const LOGFONTW& lf)
+{
+    if (m_hfontValue == NULL || std::memcmp(&lf, &m_lfValue, sizeof(lf)) != 0)
+        Replace(m_hfontValue, CreateFontIndirectW(&lf), SYSTEM_FONT);
+    m_lfValue = lf;
+    return m_hfontValue;
+}
+
+void CPaintObjects::FrameSized(SIZE size)
+{
+    if (!m_back.Fits(size))
+        m_back.Release();
+    if (!m_frameCopy.Fits(size))
+        m_frameCopy.Release();
+}
+
+void CPaintObjects::Release()
+{
+    FrameChanged();
+    Replace(m_hpenMark, (HPEN)NULL, BLACK_PEN);
+    Replace(m_hfontValue, (HFONT)NULL, SYSTEM_FONT);
+    m_back.Release();
+    m_frameCopy.Release();
+    if (m_hdcFrame != NULL)
+        DeleteDC(m_hdcFrame);
+    m_hdcFrame = NULL;
+}

@@ -1,0 +1,71 @@
+// What every paint draws with, kept from one paint to the next: a 32-bit copy of the frame and
+// the back buffer, DIB sections each selected in its memory DC for as long as both live, and the
+// mark pen and the value font, selected in the back buffer. Each is remade only when what it is
+// made from changes. DIB sections rather than compatible bitmaps: under Wine the allocator keeps
+// less of them once freed.
+#pragma once
+
+#include <windows.h>
+
+// A top-down DIB section; NULL for a size GDI cannot hold. Wine's GDI+ draws into a DC holding
+// one of 32 bits itself, with other pixels, where it leaves 24-bit DIBs to GDI: the frame, drawn
+// partly through GDI+, takes 24 bits and so looks as it does in a compatible bitmap.
+HBITMAP CreateTopDownDib(SIZE size, WORD wBitCount);
+
+// A top-down 32-bit DIB section selected in a memory DC of its own.
+class CKeptDib {
+public:
+    CKeptDib();
+    ~CKeptDib();
+    CKeptDib(const CKeptDib&) = delete;
+    CKeptDib& operator=(const CKeptDib&) = delete;
+
+    // The DC with a bitmap of this size selected, made again when the size differs; NULL when
+    // it cannot be made. *pbMade tells whether it is new.
+    HDC Fit(SIZE size, bool* pbMade);
+    HDC Current() const { return m_hdc; }
+    bool Fits(SIZE size) const { return m_hdc != NULL && size.cx == m_size.cx && size.cy == m_size.cy; }
+    void Release();
+
+private:
+    HDC m_hdc;
+    HBITMAP m_hbm;
+    HGDIOBJ m_hbmOld;
+    SIZE m_size;
+};
+
+class CPaintObjects {
+public:
+    CPaintObjects();
+    ~CPaintObjects();
+    CPaintObjects(const CPaintObjects&) = delete;
+    CPaintObjects& operator=(const CPaintObjects&) = delete;
+
+    // The frame converted to 32 bits, converted again after a rebuild or for another bitmap:
+    // copying it unconverted makes a paint several times cheaper.
+    HDC FrameCopy(HBITMAP hbmFrame, SIZE size);
+    HDC BackBuffer(SIZE size);
+    HPEN MarkPen(COLORREF cr);
+    HFONT ValueFont(const LOGFONTW& lf);
+    // A rebuild drew the frame again: it is copied again when next asked for.
+    void FrameChanged() { m_hbmCopied = NULL; }
+    // The frame takes this size: a back buffer of another size goes before the frame is made.
+    void FrameSized(SIZE size);
+    void Release();
+
+private:
+    // A DC to select the frame into: the frame is a DIB section, which selects in under a
+    // microsecond here, where a compatible bitmap takes hundreds.
+    HDC FrameDC();
+    template <typename T>
+    void Replace(T& hOld, T hNew, int nStock);
+
+    HDC m_hdcFrame;
+    CKeptDib m_frameCopy;
+    HBITMAP m_hbmCopied;
+    CKeptDib m_back;
+    HPEN m_hpenMark;
+    COLORREF m_crMark;
+    HFONT m_hfontValue;
+    LOGFONTW m_lfValue;
+};
