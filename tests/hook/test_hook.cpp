@@ -67,6 +67,16 @@ public:
         return WaitFor([](const MSG& m) { return m.message == WM_APP_MOUSEPOS && m.wParam == 1; }, msTimeout);
     }
     void Drain() { WaitFor([](const MSG&) { return false; }, 200); }
+    // Serves the thread for a while and counts the hook's positions that arrived meanwhile.
+    int CountPositions(DWORD msTimeout)
+    {
+        int n = 0;
+        WaitFor([&n](const MSG& m) {
+            n += m.message == WM_APP_MOUSEPOS && m.wParam == 1;
+            return false;
+        }, msTimeout);
+        return n;
+    }
     // Takes what has arrived so far as seen, without waiting for more.
     void Forget() { WaitFor([](const MSG&) { return false; }, 0); }
 
@@ -245,11 +255,26 @@ TEST_F(HookProcesses, OwnerNamesTheWindowThatHoldsTheHook)
     EXPECT_EQ(nullptr, m_hook.Owner());
 }
 
+// The same ten moves, and what one window hears of them: under Wine one move may reach a hook
+// up to three times (the X server echoes it), so one hook is told from two by the sum only.
+int PositionsOfTenMoves(CMessageWindow& window)
+{
+    window.Drain();
+    for (int i = 0; i < 10; i++)
+        SendCursorTo(880 + 4 * i, 600);
+    return window.CountPositions(300);
+}
+
 // Copies that notice their owner's end together all call Set at once: exactly one may take the
 // hook, the others must announce themselves to it. Each round starts from an owner whose window
 // is gone, as a killed copy leaves it.
 TEST_F(HookProcesses, OfCopiesSettingAtOnceAfterTheOwnerDiedOneTakesTheHook)
 {
+    ASSERT_EQ(1, m_hook.Set(m_owner.Hwnd()));
+    const int nOneHook = PositionsOfTenMoves(m_owner);
+    ASSERT_GE(nOneHook, 10);
+    m_hook.Release(m_owner.Hwnd());
+
     const int nRounds = 40, nCopies = 6;
     std::vector<std::unique_ptr<CMessageWindow>> copies;
     for (int i = 0; i < nCopies; i++)
@@ -287,11 +312,9 @@ TEST_F(HookProcesses, OfCopiesSettingAtOnceAfterTheOwnerDiedOneTakesTheHook)
         ASSERT_EQ(others, announced) << "round " << nRound << ": copies that took the hook alongside";
         for (const auto& copy : copies)
             copy->Forget();
-        // One hook: a move arrives once.
+        // Two hooks would post every move twice.
         if (nRound == nRounds - 1) {
-            const POINT pt = SendCursorTo(900, 600);
-            EXPECT_TRUE(pOwner->WaitForPosition(pt));
-            EXPECT_FALSE(pOwner->WaitForPosition(pt)) << "the move arrived twice: two hooks";
+            EXPECT_LT(PositionsOfTenMoves(*pOwner), nOneHook * 3 / 2) << "one hook heard " << nOneHook;
         }
         for (const auto& copy : copies)
             m_hook.Release(copy->Hwnd());
