@@ -1,17 +1,26 @@
 #include "app/PaintPacing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "app/Messages.h"
 
 namespace {
 
 const double kDefaultRefreshRate = 60.0;
+// From this many positions per refresh on, the next one is due so soon that a paint waits for
+// it: it then shows a position just taken instead of one up to a gap old.
+const int kFastStream = 3;
+const double kNever = std::numeric_limits<double>::infinity();
 
 struct Pacing {
     double dPeriod = 1.0 / kDefaultRefreshRate;
-    double dLastPaint = -std::numeric_limits<double>::infinity();
-    double dLastPosition = -std::numeric_limits<double>::infinity();
-    double dBetweenPositions = std::numeric_limits<double>::infinity();
+    double dLastPaint = -kNever;
+    double dLastPosition = -kNever;
+    // When the loop began to wait for a position after the refresh ended.
+    double dWaitSince = kNever;
+    int nStreamed = 0;
     bool bPending = false;
 };
 
@@ -27,12 +36,33 @@ double Seconds()
     return (double)t.QuadPart / (double)freq.QuadPart;
 }
 
-DWORD PaintHold()
+DWORD Milliseconds(double dSeconds)
+{
+    return (DWORD)std::ceil(dSeconds * 1000.0);
+}
+
+PaintWait CurrentWait()
 {
     const Pacing& p = g_pacing;
     if (!p.bPending)
-        return 0;
-    return PaintHoldFor(Seconds() - p.dLastPaint, p.dBetweenPositions, p.dPeriod);
+        return { 0, false };
+    return PaintWaitFor(Seconds() - p.dLastPaint, p.nStreamed, p.dLastPosition > p.dWaitSince, p.dPeriod);
+}
+
+// Positions that queued up while the paint was held: only the newest is worth taking. Posted
+// messages come before input in any case, so taking it in the place of the first changes no
+// order that matters.
+void TakeNewestPosition(MSG* pmsg)
+{
+    MSG next;
+    while (pmsg->message == WM_APP_MOUSEPOS
+           && PeekMessageW(&next, pmsg->hwnd, WM_APP_MOUSEPOS, WM_APP_MOUSEPOS, PM_REMOVE)) {
+        // A position from the hook itself is one the owner relays to the other copies.
+        if (pmsg->wParam == 1)
+            next.wParam = 1;
+        *pmsg = next;
+        g_pacing.nStreamed++;
+    }
 }
 
 } // namespace
@@ -42,12 +72,18 @@ double RefreshRateOf(DWORD dwDisplayFrequency)
     return dwDisplayFrequency > 1 ? (double)dwDisplayFrequency : kDefaultRefreshRate;
 }
 
-DWORD PaintHoldFor(double dSincePaint, double dBetweenPositions, double dPeriod)
+PaintWait PaintWaitFor(double dSincePaint, int nStreamed, bool bAfterRefresh, double dPeriod)
 {
-    // A position after a pause starts a stream: it is painted at once.
-    if (dBetweenPositions >= dPeriod || dSincePaint >= dPeriod)
-        return 0;
-    return (DWORD)std::ceil((dPeriod - dSincePaint) * 1000.0);
+    if (nStreamed == 0)
+        return { 0, false };
+    // Within the refresh positions only queue up: they wake nothing.
+    if (dSincePaint < dPeriod)
+        return { Milliseconds(dPeriod - dSincePaint), false };
+    if (bAfterRefresh || nStreamed < kFastStream)
+        return { 0, false };
+    // As long as the stream's gap, the next position is awaited.
+    const double dLeft = dPeriod + dPeriod / nStreamed - dSincePaint;
+    return dLeft > 0 ? PaintWait{ Milliseconds(dLeft), true } : PaintWait{ 0, false };
 }
 
 void ReadRefreshRate(HWND hwnd)
@@ -65,26 +101,44 @@ void NoteCursorPosition(bool bAsked)
 {
     Pacing& p = g_pacing;
     const double dNow = Seconds();
-    p.dBetweenPositions = dNow - p.dLastPosition;
+    // A position within a refresh of the one before, or while a stream's paint is held.
+    if ((p.bPending && p.nStreamed > 0) || dNow - p.dLastPosition < p.dPeriod)
+        p.nStreamed++;
     p.dLastPosition = dNow;
     p.bPending = p.bPending || bAsked;
 }
 
 void NotePaint()
 {
-    g_pacing.dLastPaint = Seconds();
-    g_pacing.bPending = false;
+    Pacing& p = g_pacing;
+    p.dLastPaint = Seconds();
+    p.dWaitSince = kNever;
+    p.nStreamed = 0;
+    p.bPending = false;
 }
 
 BOOL GetPacedMessage(MSG* pmsg)
 {
     for (;;) {
-        const DWORD dwHold = PaintHold();
-        if (dwHold == 0)
-            return GetMessageW(pmsg, NULL, 0, 0);
+        const PaintWait wait = CurrentWait();
+        if (wait.dwMs == 0) {
+            if (!GetMessageW(pmsg, NULL, 0, 0))
+                return FALSE;
+            break;
+        }
         // Sent and posted messages and input, in their order; paints wait.
-        if (PeekMessageW(pmsg, NULL, 0, 0, PM_REMOVE | PM_QS_INPUT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE))
-            return pmsg->message != WM_QUIT;
-        MsgWaitForMultipleObjectsEx(0, NULL, dwHold, QS_ALLINPUT & ~QS_PAINT, MWMO_INPUTAVAILABLE);
+        if (PeekMessageW(pmsg, NULL, 0, 0, PM_REMOVE | PM_QS_INPUT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE)) {
+            if (pmsg->message == WM_QUIT)
+                return FALSE;
+            break;
+        }
+        DWORD dwWake = QS_ALLINPUT & ~QS_PAINT;
+        if (wait.bPositionsWake)
+            g_pacing.dWaitSince = std::min(g_pacing.dWaitSince, Seconds());
+        else
+            dwWake &= ~QS_POSTMESSAGE;
+        MsgWaitForMultipleObjectsEx(0, NULL, wait.dwMs, dwWake, MWMO_INPUTAVAILABLE);
     }
+    TakeNewestPosition(pmsg);
+    return TRUE;
 }

@@ -9,9 +9,15 @@
 // The refresh rate in Hz that the display settings give (0 and 1 mean the hardware's
 // default, which is taken as 60).
 double RefreshRateOf(DWORD dwDisplayFrequency);
-// Milliseconds the pending paint must still wait, given the seconds since the last paint
-// began, the seconds between the two latest positions and the refresh period in seconds.
-DWORD PaintHoldFor(double dSincePaint, double dBetweenPositions, double dPeriod);
+
+struct PaintWait {
+    DWORD dwMs; // 0: paint now
+    bool bPositionsWake; // whether a posted position ends the wait
+};
+// What a pending paint still waits for, given the seconds since the last paint began, the
+// positions of the stream taken since then (0 for the first one after a pause), whether one
+// came while the loop waited for it after the refresh, and the refresh period in seconds.
+PaintWait PaintWaitFor(double dSincePaint, int nStreamed, bool bAfterRefresh, double dPeriod);
 
 // WM_CREATE and WM_DISPLAYCHANGE: the refresh rate of the monitor the gauge is on.
 void ReadRefreshRate(HWND hwnd);
@@ -20,5 +26,5 @@ void NoteCursorPosition(bool bAsked);
 // WM_PAINT began.
 void NotePaint();
 // GetMessageW for the program's loop: while the gauge's paint is held back, every other
-// message still comes, in its order.
+// message still comes, in its order, and of positions queued one after another only the newest.
 BOOL GetPacedMessage(MSG* pmsg);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/Messages.h"
@@ -26,27 +27,33 @@ TEST(PaintPacing, RefreshRateFallsBackToSixtyWhenTheSettingsLeaveItToTheHardware
     EXPECT_DOUBLE_EQ(144.0, RefreshRateOf(144));
 }
 
-TEST(PaintPacing, APaintWaitsOnlyWhilePositionsStreamWithinARefresh)
+TEST(PaintPacing, AStreamWaitsForTheRefreshAndAFastOneForItsNextPosition)
 {
     const double kPeriod = 1.0 / 60.0;
     struct Case {
         const char* pszCase;
         double dSincePaint;
-        double dBetweenPositions;
-        DWORD dwHold;
+        int nStreamed;
+        bool bAfterRefresh;
+        PaintWait wait;
     };
     const Case kCases[] = {
-        { "first position after a pause, just after a paint", 0.002, 0.5, 0 },
-        { "first position ever", 0.002, INFINITY, 0 },
-        { "streaming, a refresh since the last paint", kPeriod, 0.005, 0 },
-        { "streaming, long after the last paint", 0.3, 0.005, 0 },
-        { "streaming, just after a paint", 0.0, 0.005, 17 },
-        { "streaming, 5 ms after a paint", 0.005, 0.005, 12 },
-        { "streaming, 16.5 ms after a paint", 0.0165, 0.001, 1 },
-        { "positions a refresh apart", 0.002, kPeriod, 0 },
+        { "first position after a pause, just after a paint", 0.002, 0, false, { 0, false } },
+        { "first position after a pause, long after a paint", 0.5, 0, false, { 0, false } },
+        { "streaming, just after a paint", 0.0, 1, false, { 17, false } },
+        { "streaming, 5 ms after a paint", 0.005, 2, false, { 12, false } },
+        { "streaming fast, 16.5 ms after a paint", 0.0165, 8, false, { 1, false } },
+        { "streaming slowly, the refresh over", kPeriod, 2, false, { 0, false } },
+        { "streaming fast, the refresh just over", kPeriod, 4, false, { 5, true } },
+        { "streaming fast, a position came after the refresh", kPeriod + 0.001, 4, true, { 0, false } },
+        { "streaming fast, a gap past the refresh and none came", kPeriod * 1.25, 4, false, { 0, false } },
+        { "streaming, long after the last paint", 0.3, 5, false, { 0, false } },
     };
-    for (const Case& c : kCases)
-        EXPECT_EQ(c.dwHold, PaintHoldFor(c.dSincePaint, c.dBetweenPositions, kPeriod)) << c.pszCase;
+    for (const Case& c : kCases) {
+        const PaintWait wait = PaintWaitFor(c.dSincePaint, c.nStreamed, c.bAfterRefresh, kPeriod);
+        EXPECT_EQ(c.wait.dwMs, wait.dwMs) << c.pszCase;
+        EXPECT_EQ(c.wait.bPositionsWake, wait.bPositionsWake) << c.pszCase;
+    }
 }
 
 const POINT kCentre = { 400, 300 };
@@ -76,6 +83,7 @@ struct Paint {
     double dMeasured;
 };
 std::vector<Paint> g_paints;
+std::vector<std::pair<WPARAM, LPARAM>> g_positions;
 int g_nTimers = 0;
 
 LRESULT CALLBACK RecordingWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -84,6 +92,8 @@ LRESULT CALLBACK RecordingWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         g_paints.push_back({ Seconds(), g_view.m_dMeasured });
     if (message == WM_TIMER)
         g_nTimers++;
+    if (message == WM_APP_MOUSEPOS)
+        g_positions.push_back({ wParam, lParam });
     return GaugeWndProc(hwnd, message, wParam, lParam);
 }
 
@@ -173,6 +183,7 @@ protected:
         SetCursorPos(1270, 10);
         ASSERT_NE(nullptr, OpenGauge("GENTEN_PT_X=400\r\nGENTEN_PT_Y=300\r\nTEMAE=1\r\n"));
         g_paints.clear();
+        g_positions.clear();
         g_nTimers = 0;
         SetWindowLongPtrW(m_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordingWndProc));
     }
@@ -224,4 +235,22 @@ TEST_F(PacedLoop, AStreamPaintsOncePerRefreshAndEndsOnItsLastPosition)
     EXPECT_EQ(0, g_nTimers);
     EXPECT_LT(s.dIdleCpu, 0.05);
     EXPECT_LT(s.dStreamCpu, 0.5 * (s.dLastPost - s.dFirstPost));
+}
+
+// Positions queued while the loop was busy are taken as the newest alone, and one the hook
+// itself posted among them keeps it a position to relay to the other copies.
+TEST_F(PacedLoop, OfQueuedPositionsOnlyTheNewestIsTaken)
+{
+    const HWND hwnd = m_hwnd;
+    for (int i : { 0, 1 })
+        PostMessageW(hwnd, WM_APP_MOUSEPOS, 0, PackCursorPos(PositionOf(i)));
+    PostMessageW(hwnd, WM_NULL, 0, 0);
+    PostMessageW(hwnd, WM_APP_MOUSEPOS, 1, PackCursorPos(PositionOf(2)));
+    PostMessageW(hwnd, WM_APP_MOUSEPOS, 0, PackCursorPos(PositionOf(3)));
+    PostMessageW(hwnd, WM_CLOSE, 0, 0);
+    RunMessageLoop(NULL);
+    m_hwnd = NULL;
+
+    const std::vector<std::pair<WPARAM, LPARAM>> expected = { { 1, PackCursorPos(PositionOf(3)) } };
+    EXPECT_EQ(expected, g_positions);
 }
