@@ -62,7 +62,8 @@ void CKeptDib::Release()
 }
 
 CPaintObjects::CPaintObjects()
-    : m_hdcFrame(NULL), m_hbmCopied(NULL), m_hpenMark(NULL), m_crMark(0), m_hfontValue(NULL), m_lfValue{}
+    : m_hdcFrame(NULL), m_hbmCopied(NULL), m_bBackHoldsFrame(false), m_rcLive{}, m_hpenMark(NULL), m_crMark(0),
+      m_hfontValue(NULL), m_lfValue{}
 {
 }
 
@@ -88,6 +89,7 @@ HDC CPaintObjects::FrameCopy(HBITMAP hbmFrame, SIZE size)
     if (!bMade && hbmFrame == m_hbmCopied)
         return hdc;
     m_hbmCopied = NULL;
+    m_bBackHoldsFrame = false;
     const HGDIOBJ hbmOld = SelectObject(hdcFrame, hbmFrame);
     if (hbmOld == NULL || hbmOld == HGDI_ERROR)
         return NULL;
@@ -103,12 +105,24 @@ HDC CPaintObjects::BackBuffer(SIZE size)
     HDC hdc = m_back.Fit(size, &bMade);
     // The live layer's pen and font stay selected in it.
     if (bMade) {
+        m_bBackHoldsFrame = false;
         if (m_hpenMark != NULL)
             SelectObject(hdc, m_hpenMark);
         if (m_hfontValue != NULL)
             SelectObject(hdc, m_hfontValue);
     }
     return hdc;
+}
+
+RECT CPaintObjects::StaleInBack(SIZE size) const
+{
+    return m_bBackHoldsFrame ? m_rcLive : RECT{ 0, 0, size.cx, size.cy };
+}
+
+void CPaintObjects::LiveDrawn(const RECT& rc)
+{
+    m_rcLive = rc;
+    m_bBackHoldsFrame = true;
 }
 
 // Puts the new pen or font into the back buffer (a stock one for none) before the old one goes.

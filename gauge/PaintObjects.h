@@ -1,6 +1,7 @@
 // What every paint draws with, kept from one paint to the next: a 32-bit copy of the frame and
 // the back buffer, DIB sections each selected in its memory DC for as long as both live, and the
-// mark pen and the value font, selected in the back buffer. Each is remade only when what it is
+// mark pen and the value font, selected in the back buffer. The back buffer keeps the frame
+// between paints: a paint restores only what the last one drew over it. Each is remade only when what it is
 // made from changes. DIB sections rather than compatible bitmaps: under Wine the allocator keeps
 // less of them once freed.
 #pragma once
@@ -45,6 +46,10 @@ public:
     // copying it unconverted makes a paint several times cheaper.
     HDC FrameCopy(HBITMAP hbmFrame, SIZE size);
     HDC BackBuffer(SIZE size);
+    // What of the back buffer differs from the frame copy: all of it when either is new.
+    RECT StaleInBack(SIZE size) const;
+    // The live layer drew over this rectangle of the back buffer, after the stale part was restored.
+    void LiveDrawn(const RECT& rc);
     HPEN MarkPen(COLORREF cr);
     HFONT ValueFont(const LOGFONTW& lf);
     // A rebuild drew the frame again: it is copied again when next asked for.
@@ -64,6 +69,8 @@ private:
     CKeptDib m_frameCopy;
     HBITMAP m_hbmCopied;
     CKeptDib m_back;
+    bool m_bBackHoldsFrame;
+    RECT m_rcLive;
     HPEN m_hpenMark;
     COLORREF m_crMark;
     HFONT m_hfontValue;

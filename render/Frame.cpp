@@ -202,12 +202,23 @@ void PaintGauge(HDC hdc)
 
     // Both stay selected in DCs that live as long as the gauge: no selection per paint.
     const SIZE size = { bm.bmWidth, bm.bmHeight };
+    const RECT rcFrame = { 0, 0, size.cx, size.cy };
     HDC hdcFrame = v.m_paint.FrameCopy(v.m_hbmFrame, size);
     HDC hdcBack = v.m_paint.BackBuffer(size);
     if (hdcBack == NULL || hdcFrame == NULL)
         return;
-    BitBlt(hdcBack, 0, 0, bm.bmWidth, bm.bmHeight, hdcFrame, 0, 0, SRCCOPY);
+    const RECT rcStale = v.m_paint.StaleInBack(size);
+    BitBlt(hdcBack, rcStale.left, rcStale.top, rcStale.right - rcStale.left, rcStale.bottom - rcStale.top, hdcFrame,
+           rcStale.left, rcStale.top, SRCCOPY);
+    // The platform gathers what the live layer draws, so that the next paint restores just that.
+    SetBoundsRect(hdcBack, NULL, DCB_RESET | DCB_ENABLE);
     DrawLiveLayer(hdcBack);
+    RECT rcLive = {};
+    GetBoundsRect(hdcBack, &rcLive, DCB_RESET);
+    SetBoundsRect(hdcBack, NULL, DCB_DISABLE);
+    InflateRect(&rcLive, 1, 1);
+    IntersectRect(&rcLive, &rcLive, &rcFrame);
+    v.m_paint.LiveDrawn(rcLive);
     BitBlt(hdc, 0, 0, bm.bmWidth, bm.bmHeight, hdcBack, 0, 0, SRCCOPY);
 }
 

@@ -1,5 +1,6 @@
 #include "render/Live.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -141,6 +142,11 @@ void DrawLineSmooth(HDC hdc, COLORREF cr, PointF pt1, PointF pt2)
     api.SetSmoothingMode(graphics, kSmoothingAntiAlias);
     CGdipObj<GpPen> pen(api.DeletePen);
     api.CreatePen1(OpaqueArgb(cr), 1.0f, kUnitWorld, pen.Out());
-    if (pen != nullptr)
-        api.DrawLine(graphics, pen, (float)pt1.x, (float)pt1.y, (float)pt2.x, (float)pt2.y);
+    if (pen == nullptr)
+        return;
+    api.DrawLine(graphics, pen, (float)pt1.x, (float)pt1.y, (float)pt2.x, (float)pt2.y);
+    // GDI+ may write the pixels itself, past the DC's gathering of what was drawn.
+    RECT rc = { (LONG)std::floor(std::min(pt1.x, pt2.x)) - 2, (LONG)std::floor(std::min(pt1.y, pt2.y)) - 2,
+                (LONG)std::ceil(std::max(pt1.x, pt2.x)) + 2, (LONG)std::ceil(std::max(pt1.y, pt2.y)) + 2 };
+    SetBoundsRect(hdc, &rc, DCB_ACCUMULATE);
 }
