@@ -49,14 +49,15 @@ PaintWait CurrentWait()
     return PaintWaitFor(Seconds() - p.dLastPaint, p.nStreamed, p.dLastPosition > p.dWaitSince, p.dPeriod);
 }
 
-// Positions that queued up while the paint was held: only the newest is worth taking. Posted
-// messages come before input in any case, so taking it in the place of the first changes no
-// order that matters.
+// Positions that queued up while the paint was held: only the newest is worth taking. It is
+// taken only from a row of positions at the head of the queue: a message between two comes in
+// its place, as the copies' protocol relies on (a copy listed, a position, the copy unlisted).
 void TakeNewestPosition(MSG* pmsg)
 {
     MSG next;
-    while (pmsg->message == WM_APP_MOUSEPOS
-           && PeekMessageW(&next, pmsg->hwnd, WM_APP_MOUSEPOS, WM_APP_MOUSEPOS, PM_REMOVE)) {
+    while (pmsg->message == WM_APP_MOUSEPOS && PeekMessageW(&next, NULL, 0, 0, PM_NOREMOVE)
+           && next.message == WM_APP_MOUSEPOS && next.hwnd == pmsg->hwnd
+           && PeekMessageW(&next, next.hwnd, WM_APP_MOUSEPOS, WM_APP_MOUSEPOS, PM_REMOVE)) {
         // A position from the hook itself is one the owner relays to the other copies.
         if (pmsg->wParam == 1)
             next.wParam = 1;

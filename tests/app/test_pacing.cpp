@@ -237,20 +237,22 @@ TEST_F(PacedLoop, AStreamPaintsOncePerRefreshAndEndsOnItsLastPosition)
     EXPECT_LT(s.dStreamCpu, 0.5 * (s.dLastPost - s.dFirstPost));
 }
 
-// Positions queued while the loop was busy are taken as the newest alone, and one the hook
-// itself posted among them keeps it a position to relay to the other copies.
-TEST_F(PacedLoop, OfQueuedPositionsOnlyTheNewestIsTaken)
+// Of positions queued in a row only the newest is taken, and one the hook itself posted among
+// them keeps it a position to relay to the other copies; a message between two keeps its place.
+TEST_F(PacedLoop, OfPositionsQueuedInARowOnlyTheNewestIsTaken)
 {
     const HWND hwnd = m_hwnd;
-    for (int i : { 0, 1 })
-        PostMessageW(hwnd, WM_APP_MOUSEPOS, 0, PackCursorPos(PositionOf(i)));
+    PostMessageW(hwnd, WM_APP_MOUSEPOS, 0, PackCursorPos(PositionOf(0)));
+    PostMessageW(hwnd, WM_APP_MOUSEPOS, 1, PackCursorPos(PositionOf(1)));
+    PostMessageW(hwnd, WM_APP_MOUSEPOS, 0, PackCursorPos(PositionOf(2)));
     PostMessageW(hwnd, WM_NULL, 0, 0);
-    PostMessageW(hwnd, WM_APP_MOUSEPOS, 1, PackCursorPos(PositionOf(2)));
-    PostMessageW(hwnd, WM_APP_MOUSEPOS, 0, PackCursorPos(PositionOf(3)));
+    for (int i : { 3, 4 })
+        PostMessageW(hwnd, WM_APP_MOUSEPOS, 0, PackCursorPos(PositionOf(i)));
     PostMessageW(hwnd, WM_CLOSE, 0, 0);
     RunMessageLoop(NULL);
     m_hwnd = NULL;
 
-    const std::vector<std::pair<WPARAM, LPARAM>> expected = { { 1, PackCursorPos(PositionOf(3)) } };
+    const std::vector<std::pair<WPARAM, LPARAM>> expected = { { 1, PackCursorPos(PositionOf(2)) },
+                                                              { 0, PackCursorPos(PositionOf(4)) } };
     EXPECT_EQ(expected, g_positions);
 }
