@@ -87,6 +87,10 @@ HWND CGaugeProcess::WaitWindow(DWORD msTimeout)
             Sleep(20);
     }
     m_hwnd = search.hwnd;
+    // A shown gauge's first paint may still be on its way, and tests read the screen.
+    HWND hwnd = m_hwnd;
+    if (hwnd != NULL)
+        WaitUntil([hwnd] { return !IsWindowVisible(hwnd) || !GetUpdateRect(hwnd, NULL, FALSE); }, 2000);
     return m_hwnd;
 }
 
