@@ -94,6 +94,24 @@ HWND CGaugeProcess::WaitWindow(DWORD msTimeout)
     return m_hwnd;
 }
 
+HWND CGaugeProcess::Open(const std::string& strIni, int nCmdShow)
+{
+    if (!strIni.empty())
+        WriteIni(strIni);
+    return Start(nCmdShow) ? WaitWindow() : NULL;
+}
+
+DWORD CGaugeProcess::CloseWithEsc()
+{
+    PostMessageW(m_hwnd, WM_KEYDOWN, VK_ESCAPE, 0);
+    return WaitExit();
+}
+
+std::string CGaugeProcess::Ini(const char* pszKey) const
+{
+    return IniValue(IniPath(), pszKey);
+}
+
 DWORD CGaugeProcess::WaitExit(DWORD msTimeout)
 {
     if (m_pi.hProcess == NULL)

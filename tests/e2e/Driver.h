@@ -28,6 +28,13 @@ public:
     bool Start(int nCmdShow = SW_SHOWNORMAL);
     // The gauge window of this process, shown or hidden; NULL after the timeout.
     HWND WaitWindow(DWORD msTimeout = 10000);
+    // The INI file written when strIni is not empty, the program started and its window
+    // waited for; NULL when it does not come.
+    HWND Open(const std::string& strIni, int nCmdShow = SW_SHOWNORMAL);
+    // Esc as the user presses it: the exit code, or STILL_ACTIVE when the program stays.
+    DWORD CloseWithEsc();
+    // A key of the program's INI file as it is on disk now.
+    std::string Ini(const char* pszKey) const;
     HWND Window() const { return m_hwnd; }
     // The exit code, or STILL_ACTIVE when the process outlived the timeout.
     DWORD WaitExit(DWORD msTimeout = 10000);

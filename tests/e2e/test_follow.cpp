@@ -134,11 +134,7 @@ protected:
         return gauge;
     }
 
-    static void Close(CGaugeProcess& gauge)
-    {
-        PostMessageW(gauge.Window(), WM_KEYDOWN, VK_ESCAPE, 0);
-        EXPECT_EQ(0u, gauge.WaitExit());
-    }
+    static void Close(CGaugeProcess& gauge) { EXPECT_EQ(0u, gauge.CloseWithEsc()); }
 
     // Moves the cursor and waits until every gauge copies what it should read there.
     static void ExpectFollowing(const POINT& pt, std::initializer_list<std::pair<const CGaugeProcess*, const wchar_t*>> expected)
@@ -332,8 +328,7 @@ TEST(Clipboard, CopyFailsCleanlyWhileAnotherProcessHoldsTheClipboard)
     // The gauge is unharmed: the next copy goes through.
     EXPECT_EQ(L"0.0", CopiedValue(gauge));
     DestroyWindow(hwndHolder);
-    PostMessageW(gauge.Window(), WM_KEYDOWN, VK_ESCAPE, 0);
-    EXPECT_EQ(0u, gauge.WaitExit());
+    EXPECT_EQ(0u, gauge.CloseWithEsc());
 }
 
 TEST(Clipboard, CtrlCCopiesExactlyTheTextThePlateShows)

@@ -71,19 +71,11 @@ protected:
     HWND Start(const wchar_t* pszName, const std::string& strIni = std::string())
     {
         m_pGauge.reset(new CGaugeProcess(pszName));
-        if (!strIni.empty())
-            m_pGauge->WriteIni(strIni);
-        if (!m_pGauge->Start())
-            return NULL;
-        return m_pGauge->WaitWindow();
+        return m_pGauge->Open(strIni);
     }
     // Esc as the user presses it; the program must end and leave its settings behind.
-    void CloseWithEsc()
-    {
-        PostMessageW(m_pGauge->Window(), WM_KEYDOWN, VK_ESCAPE, 0);
-        ASSERT_EQ(0u, m_pGauge->WaitExit());
-    }
-    std::string Ini(const char* pszKey) { return IniValue(m_pGauge->IniPath(), pszKey); }
+    void CloseWithEsc() { ASSERT_EQ(0u, m_pGauge->CloseWithEsc()); }
+    std::string Ini(const char* pszKey) { return m_pGauge->Ini(pszKey); }
     void ExpectIni(std::initializer_list<std::pair<const char*, std::string>> keys)
     {
         for (const auto& key : keys)

@@ -118,17 +118,10 @@ protected:
     HWND Start(const std::string& strIni)
     {
         m_pGauge = std::make_unique<CGaugeProcess>(L"scaled-" + std::to_wstring(m_pScale->nDpi));
-        m_pGauge->WriteIni(strIni);
-        if (!m_pGauge->Start())
-            return NULL;
-        return m_pGauge->WaitWindow();
+        return m_pGauge->Open(strIni);
     }
-    void CloseWithEsc()
-    {
-        PostMessageW(m_pGauge->Window(), WM_KEYDOWN, VK_ESCAPE, 0);
-        ASSERT_EQ(0u, m_pGauge->WaitExit());
-    }
-    std::string Ini(const char* pszKey) { return IniValue(m_pGauge->IniPath(), pszKey); }
+    void CloseWithEsc() { ASSERT_EQ(0u, m_pGauge->CloseWithEsc()); }
+    std::string Ini(const char* pszKey) { return m_pGauge->Ini(pszKey); }
 
     // A centre-relative point of the 96-DPI drawing, where the scaled drawing has it.
     POINT Scaled96(POINT ptCentre, double dx, double dy) const

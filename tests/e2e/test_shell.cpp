@@ -50,8 +50,7 @@ bool WaitForTrayIcon(bool bHidden, int nIconIndex, POINT* ppt)
 
 void CloseWithEsc(CGaugeProcess& gauge)
 {
-    PostMessageW(gauge.Window(), WM_KEYDOWN, VK_ESCAPE, 0);
-    EXPECT_EQ(0u, gauge.WaitExit());
+    EXPECT_EQ(0u, gauge.CloseWithEsc());
 }
 
 } // namespace

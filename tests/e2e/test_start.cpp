@@ -21,8 +21,7 @@ RECT WindowRect(HWND hwnd)
 
 void CloseWithEsc(CGaugeProcess& gauge)
 {
-    PostMessageW(gauge.Window(), WM_KEYDOWN, VK_ESCAPE, 0);
-    EXPECT_EQ(kExited, gauge.WaitExit());
+    EXPECT_EQ(kExited, gauge.CloseWithEsc());
 }
 
 } // namespace

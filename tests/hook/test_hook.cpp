@@ -128,11 +128,7 @@ protected:
         m_hook.Release(m_other.Hwnd());
     }
 
-    static void Close(CGaugeProcess& gauge)
-    {
-        PostMessageW(gauge.Window(), WM_KEYDOWN, VK_ESCAPE, 0);
-        EXPECT_EQ(0u, gauge.WaitExit());
-    }
+    static void Close(CGaugeProcess& gauge) { EXPECT_EQ(0u, gauge.CloseWithEsc()); }
 
     CHookMouse m_hook;
     CMessageWindow m_owner;
