@@ -62,8 +62,8 @@ void CKeptDib::Release()
 }
 
 CPaintObjects::CPaintObjects()
-    : m_hdcFrame(NULL), m_hbmCopied(NULL), m_bBackHoldsFrame(false), m_rcLive{}, m_hpenMark(NULL), m_crMark(0),
-      m_hfontValue(NULL), m_lfValue{}
+    : m_hdcFrame(NULL), m_hbmCopied(NULL), m_bBackHoldsFrame(false), m_rcLive{}, m_hpenMark(NULL),
+      m_crMark(0), m_hfontValue(NULL), m_lfValue{}
 {
 }
 
@@ -114,14 +114,28 @@ HDC CPaintObjects::BackBuffer(SIZE size)
     return hdc;
 }
 
-RECT CPaintObjects::StaleInBack(SIZE size) const
+HDC CPaintObjects::BackOverFrame(HBITMAP hbmFrame, SIZE size)
 {
-    return m_bBackHoldsFrame ? m_rcLive : RECT{ 0, 0, size.cx, size.cy };
+    HDC hdcFrame = FrameCopy(hbmFrame, size);
+    HDC hdcBack = BackBuffer(size);
+    if (hdcBack == NULL || hdcFrame == NULL)
+        return NULL;
+    const RECT rc = m_bBackHoldsFrame ? m_rcLive : RECT{ 0, 0, size.cx, size.cy };
+    BitBlt(hdcBack, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, hdcFrame, rc.left, rc.top, SRCCOPY);
+    SetBoundsRect(hdcBack, NULL, DCB_RESET | DCB_ENABLE);
+    return hdcBack;
 }
 
-void CPaintObjects::LiveDrawn(const RECT& rc)
+void CPaintObjects::LiveDrawn()
 {
-    m_rcLive = rc;
+    HDC hdcBack = m_back.Current();
+    RECT rc = {};
+    GetBoundsRect(hdcBack, &rc, DCB_RESET);
+    SetBoundsRect(hdcBack, NULL, DCB_DISABLE);
+    // A pixel more all round for the rounding of what was gathered.
+    InflateRect(&rc, 1, 1);
+    const RECT rcBack = { 0, 0, m_back.Size().cx, m_back.Size().cy };
+    IntersectRect(&m_rcLive, &rc, &rcBack);
     m_bBackHoldsFrame = true;
 }
 

@@ -1,8 +1,8 @@
 // What every paint draws with, kept from one paint to the next: a 32-bit copy of the frame and
 // the back buffer, DIB sections each selected in its memory DC for as long as both live, and the
-// mark pen and the value font, selected in the back buffer. The back buffer keeps the frame
-// between paints: a paint restores only what the last one drew over it. Each is remade only when what it is
-// made from changes. DIB sections rather than compatible bitmaps: under Wine the allocator keeps
+// mark pen and the value font, selected in the back buffer. Each is remade only when what it is
+// made from changes; the back buffer keeps the frame between paints, and a paint restores only
+// what the last one drew over it. DIB sections rather than compatible bitmaps: under Wine the allocator keeps
 // less of them once freed.
 #pragma once
 
@@ -25,6 +25,7 @@ public:
     // it cannot be made. *pbMade tells whether it is new.
     HDC Fit(SIZE size, bool* pbMade);
     HDC Current() const { return m_hdc; }
+    SIZE Size() const { return m_size; }
     bool Fits(SIZE size) const { return m_hdc != NULL && size.cx == m_size.cx && size.cy == m_size.cy; }
     void Release();
 
@@ -42,14 +43,12 @@ public:
     CPaintObjects(const CPaintObjects&) = delete;
     CPaintObjects& operator=(const CPaintObjects&) = delete;
 
-    // The frame converted to 32 bits, converted again after a rebuild or for another bitmap:
-    // copying it unconverted makes a paint several times cheaper.
-    HDC FrameCopy(HBITMAP hbmFrame, SIZE size);
-    HDC BackBuffer(SIZE size);
-    // What of the back buffer differs from the frame copy: all of it when either is new.
-    RECT StaleInBack(SIZE size) const;
-    // The live layer drew over this rectangle of the back buffer, after the stale part was restored.
-    void LiveDrawn(const RECT& rc);
+    // The back buffer showing the frame again where the last paint drew (all of it when either
+    // is new), the platform gathering from now on what is drawn into it; NULL when either
+    // cannot be made.
+    HDC BackOverFrame(HBITMAP hbmFrame, SIZE size);
+    // The live layer is drawn into the back buffer: the next BackOverFrame restores what it covered.
+    void LiveDrawn();
     HPEN MarkPen(COLORREF cr);
     HFONT ValueFont(const LOGFONTW& lf);
     // A rebuild drew the frame again: it is copied again when next asked for.
@@ -59,6 +58,10 @@ public:
     void Release();
 
 private:
+    // The frame converted to 32 bits, converted again after a rebuild or for another bitmap:
+    // copying it unconverted makes a paint several times cheaper.
+    HDC FrameCopy(HBITMAP hbmFrame, SIZE size);
+    HDC BackBuffer(SIZE size);
     // A DC to select the frame into: the frame is a DIB section, which selects in under a
     // microsecond here, where a compatible bitmap takes hundreds.
     HDC FrameDC();

@@ -200,25 +200,13 @@ void PaintGauge(HDC hdc)
     if (v.m_hbmFrame == NULL || GetObjectW(v.m_hbmFrame, sizeof(bm), &bm) == 0)
         return;
 
-    // Both stay selected in DCs that live as long as the gauge: no selection per paint.
-    const SIZE size = { bm.bmWidth, bm.bmHeight };
-    const RECT rcFrame = { 0, 0, size.cx, size.cy };
-    HDC hdcFrame = v.m_paint.FrameCopy(v.m_hbmFrame, size);
-    HDC hdcBack = v.m_paint.BackBuffer(size);
-    if (hdcBack == NULL || hdcFrame == NULL)
+    // The frame copy and the back buffer stay selected in DCs that live as long as the gauge: no
+    // selection per paint, and only what the last paint drew is restored.
+    HDC hdcBack = v.m_paint.BackOverFrame(v.m_hbmFrame, { bm.bmWidth, bm.bmHeight });
+    if (hdcBack == NULL)
         return;
-    const RECT rcStale = v.m_paint.StaleInBack(size);
-    BitBlt(hdcBack, rcStale.left, rcStale.top, rcStale.right - rcStale.left, rcStale.bottom - rcStale.top, hdcFrame,
-           rcStale.left, rcStale.top, SRCCOPY);
-    // The platform gathers what the live layer draws, so that the next paint restores just that.
-    SetBoundsRect(hdcBack, NULL, DCB_RESET | DCB_ENABLE);
     DrawLiveLayer(hdcBack);
-    RECT rcLive = {};
-    GetBoundsRect(hdcBack, &rcLive, DCB_RESET);
-    SetBoundsRect(hdcBack, NULL, DCB_DISABLE);
-    InflateRect(&rcLive, 1, 1);
-    IntersectRect(&rcLive, &rcLive, &rcFrame);
-    v.m_paint.LiveDrawn(rcLive);
+    v.m_paint.LiveDrawn();
     BitBlt(hdc, 0, 0, bm.bmWidth, bm.bmHeight, hdcBack, 0, 0, SRCCOPY);
 }
 
