@@ -16,16 +16,19 @@ done
 echo "== wine session"
 wine_session_up --xvfb
 
-# One build's ctest suite: on success ctest's summary, the tests skipped with their reasons and
-# the robustness figures; on failure the whole log.
+# One build's ctest suite: on success ctest's summary, the tests that passed only on their
+# second run, the tests skipped with their reasons and the robustness figures; on failure the
+# whole log. A test gets a second run because Wine's X server can echo injected input back into
+# a drag (docs/wine-testing.md); one that fails twice fails the suite.
 run_suite() {
   local preset=$1 log=build/logs/test-$1.log
   echo "== test-$preset"
-  if ! ctest --preset "$preset" -j2 >"$log" 2>&1; then
+  if ! ctest --preset "$preset" -j2 --repeat until-pass:2 >"$log" 2>&1; then
     cat "$log"
     return 1
   fi
   sed -n '/tests passed/,$p' "$log"
+  grep -F '***Failed' "$log" | sed 's/^/passed on its second run after: /' || true
   awk -f scripts/test-notes.awk "build/$preset/Testing/Temporary/LastTest.log"
 }
 
