@@ -176,16 +176,26 @@ static bool RestsAt(HWND hwnd, POINT pt)
     return bRests;
 }
 
+// A modifier still down once the window came to rest was down for every move message since it
+// was pressed: the desktop's key state gives a message its MK_ flags as it is queued.
+static bool AllHeld(std::initializer_list<WORD> modifiers)
+{
+    for (WORD vk : modifiers)
+        if ((GetAsyncKeyState(vk) & 0x8000) == 0)
+            return false;
+    return true;
+}
+
 // One step of a drag: the modifiers are pressed anew after the cursor settled, just before the
-// move message that needs them; the step is given again when the cursor was knocked off before
-// the window came to rest.
+// move message that needs them; the step is given again when the cursor was knocked off, or a
+// modifier let go, before the window came to rest.
 static bool GiveMove(HWND hwnd, POINT pt, std::initializer_list<WORD> modifiers)
 {
     for (int nTry = 0; nTry < 5; nTry++) {
         SettleAt(pt.x, pt.y);
         PressAll(modifiers);
         SendMove(pt.x, pt.y);
-        if (RestsAt(hwnd, pt))
+        if (RestsAt(hwnd, pt) && AllHeld(modifiers))
             return true;
     }
     return false;
