@@ -122,6 +122,7 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         OnMousePos(hwnd, wParam, lParam);
         return 0;
     case WM_DESTROY:
+        g_view.m_outlineShown.Forget();
         PostQuitMessage(0);
         return 0;
     case WM_SIZE:

@@ -6,6 +6,7 @@
 #include "gauge/Gdiplus.h"
 #include "gauge/NumberFonts.h"
 #include "gauge/PaintObjects.h"
+#include "gauge/ShownOutline.h"
 
 class CTessmarView : public CGdiplus {
 public:
@@ -61,6 +62,7 @@ public:
     bool m_bArm;                 // a line from the centre to the rim toward the cursor
     int m_nDpi;                  // the frame is drawn at this DPI; the geometry is in 96-DPI units
     CPaintObjects m_paint;
+    CShownOutline m_outlineShown;
     CNumberFonts m_numberFonts;
 };
 

@@ -133,12 +133,6 @@ static void PlaceWindow(HWND hwnd, const RECT& rc)
     MoveWindow(hwnd, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE);
 }
 
-static bool WindowHasRegion(HWND hwnd, HRGN hrgn)
-{
-    CGdiObj<HRGN> rgnNow(CreateRectRgn(0, 0, 0, 0));
-    return rgnNow != NULL && GetWindowRgn(hwnd, rgnNow) != ERROR && EqualRgn(rgnNow, hrgn);
-}
-
 static void ComposeFrame(HWND hwnd)
 {
     CTessmarView& v = g_view;
@@ -168,13 +162,17 @@ static void ComposeFrame(HWND hwnd)
     if (v.m_nDpi != nDpi)
         return;
     // The same outline: the new frame only needs to be shown.
-    if (WindowHasRegion(hwnd, rgnOutline)) {
+    if (v.m_outlineShown.Shows(hwnd, rgnOutline)) {
         InvalidateRect(hwnd, NULL, FALSE);
         return;
     }
     // The window owns the region from here on; m_hrgnWindow only records it.
-    v.m_hrgnWindow = rgnOutline.Detach();
-    SetWindowRgn(hwnd, v.m_hrgnWindow, TRUE);
+    v.m_outlineShown.Record(hwnd, rgnOutline);
+    if (SetWindowRgn(hwnd, rgnOutline, TRUE)) {
+        v.m_hrgnWindow = rgnOutline.Detach();
+        return;
+    }
+    v.m_outlineShown.Forget();
 }
 
 void RebuildFrame(HWND hwnd)

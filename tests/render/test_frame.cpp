@@ -207,3 +207,65 @@ TEST_F(Frame, OversizedRadiusIsHalvedUntilTheBitmapFits)
     EXPECT_NE(nullptr, g_view.m_hbmFrame);
     EXPECT_TRUE(InOutline(0, 50));
 }
+
+namespace {
+
+// Counts the window calls that reach the gauge: MoveWindow and SetWindowRgn each send
+// WM_WINDOWPOSCHANGING.
+int g_nPosChanging = 0;
+WNDPROC g_wndprocGauge = NULL;
+
+int CountOf(const PixelImage& img, COLORREF cr)
+{
+    int n = 0;
+    for (int y = 0; y < img.cy; y++)
+        for (int x = 0; x < img.cx; x++)
+            n += img.At(x, y) == cr;
+    return n;
+}
+
+LRESULT CALLBACK CountingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    g_nPosChanging += message == WM_WINDOWPOSCHANGING;
+    return CallWindowProcW(g_wndprocGauge, hwnd, message, wParam, lParam);
+}
+
+} // namespace
+
+TEST_F(Frame, ARebuildCallsTheWindowOnlyForAnotherPlaceSizeOrOutline)
+{
+    const COLORREF kGreen = RGB(0, 128, 0), kBlue = RGB(0, 0, 160);
+    const Geometry half = { 180, 0, false, 0, 0, 0 };
+    g_view.m_crScale = kBlue;
+    Rebuild(half);
+    g_wndprocGauge = (WNDPROC)SetWindowLongPtrW(m_hwnd, GWLP_WNDPROC, (LONG_PTR)CountingProc);
+    struct Row {
+        const char* pszWhat;
+        Geometry g;
+        int nRadius;
+        COLORREF crScale;
+        bool bCalls;
+        POINT ptInside, ptOutside;
+    } rows[] = {
+        { "another scale colour", half, 110, kGreen, false, { 0, 50 }, { 0, -50 } },
+        { "and back", half, 110, kBlue, false, { 0, 50 }, { 0, -50 } },
+        { "turned", { 180, 90, false, 0, 0, 0 }, 110, kGreen, true, { -50, 0 }, { 50, 0 } },
+        { "turned back", half, 110, kBlue, true, { 0, 50 }, { 0, -50 } },
+        { "larger", half, 130, kGreen, true, { 0, 125 }, { 0, -50 } },
+        { "the margin", { 180, 0, false, 0, 4, 0 }, 130, kBlue, true, { 0, -3 }, { 0, -50 } },
+    };
+    for (const Row& row : rows) {
+        g_nPosChanging = 0;
+        g_view.m_crScale = row.crScale;
+        Rebuild(row.g, row.nRadius);
+        EXPECT_EQ(row.bCalls, g_nPosChanging > 0) << row.pszWhat;
+        EXPECT_TRUE(InOutline(row.ptInside.x, row.ptInside.y)) << row.pszWhat;
+        EXPECT_FALSE(InOutline(row.ptOutside.x, row.ptOutside.y)) << row.pszWhat;
+        // The frame is drawn again either way: its lines take the new colour, none keeps the old.
+        const PixelImage frame = ReadBitmap(g_view.m_hbmFrame);
+        const COLORREF crOld = row.crScale == kGreen ? kBlue : kGreen;
+        EXPECT_GT(CountOf(frame, row.crScale), 200) << row.pszWhat;
+        EXPECT_EQ(0, CountOf(frame, crOld)) << row.pszWhat;
+    }
+    SetWindowLongPtrW(m_hwnd, GWLP_WNDPROC, (LONG_PTR)g_wndprocGauge);
+}
