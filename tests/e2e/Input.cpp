@@ -176,8 +176,8 @@ static bool RestsAt(HWND hwnd, POINT pt)
     return bRests;
 }
 
-// A modifier still down once the window came to rest was down for every move message since it
-// was pressed: the desktop's key state gives a message its MK_ flags as it is queued.
+// Only the test presses modifiers: one still down was down for every move message since it
+// was pressed (the desktop's key state gives a message its MK_ flags as it is queued).
 static bool AllHeld(std::initializer_list<WORD> modifiers)
 {
     for (WORD vk : modifiers)
@@ -186,15 +186,15 @@ static bool AllHeld(std::initializer_list<WORD> modifiers)
     return true;
 }
 
-// One step of a drag: the modifiers are pressed anew after the cursor settled, just before the
-// move message that needs them; the step is given again when the cursor was knocked off, or a
-// modifier let go, before the window came to rest.
+// One step of a drag. The modifiers are pressed before the cursor is settled, since a move to
+// where the cursor already is makes no message under Wine: the settling moves must carry them.
+// The step is given again when the cursor was knocked off, or a modifier let go, before the
+// window came to rest.
 static bool GiveMove(HWND hwnd, POINT pt, std::initializer_list<WORD> modifiers)
 {
     for (int nTry = 0; nTry < 5; nTry++) {
-        SettleAt(pt.x, pt.y);
         PressAll(modifiers);
-        SendMove(pt.x, pt.y);
+        SettleAt(pt.x, pt.y);
         if (RestsAt(hwnd, pt) && AllHeld(modifiers))
             return true;
     }
