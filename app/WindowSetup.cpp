@@ -14,8 +14,10 @@ void SetUpWindow(HWND hwnd)
         g_view.m_nRadius = MinRadiusOf(g_view.m_nShapeKind);
     UpdateRayLength();
     ChooseKeyColours();
-    SetWindowPos(hwnd, g_view.m_bTopmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE);
+    // A new window stands above every other that is not topmost already; the call, 10 ms of
+    // the start here, is made for a topmost one only.
+    if (g_view.m_bTopmost)
+        SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     ClampOriginToScreen();
     RebuildFrame(hwnd);
     g_view.m_bLayeredAvailable = HasLayeredAttributes();

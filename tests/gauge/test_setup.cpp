@@ -19,6 +19,21 @@ RECT WorkArea()
 
 using GaugeSetUp = GaugeWindowTest;
 
+// True when hwndUpper comes before hwndLower in the z-order.
+bool Above(HWND hwndUpper, HWND hwndLower)
+{
+    for (HWND hwnd = GetWindow(hwndUpper, GW_HWNDNEXT); hwnd != NULL; hwnd = GetWindow(hwnd, GW_HWNDNEXT))
+        if (hwnd == hwndLower)
+            return true;
+    return false;
+}
+
+HWND ShownWindow(DWORD dwExStyle)
+{
+    return CreateWindowExW(dwExStyle | WS_EX_TOOLWINDOW, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 10, 10, 50, 50,
+                           NULL, NULL, NULL, NULL);
+}
+
 } // namespace
 
 TEST(MinRadius, DependsOnTheShape)
@@ -139,6 +154,24 @@ TEST_F(GaugeSetUp, CreatesFontsCursorsAndZOrder)
     EXPECT_NE(hcurArrow, g_view.m_hcurTurnPressed);
     for (HCURSOR hcur : g_view.m_hcurSize)
         EXPECT_NE(hcurArrow, hcur);
+}
+
+TEST_F(GaugeSetUp, StartsAboveTheOtherWindowsOfItsLayer)
+{
+    HWND hwndPlain = ShownWindow(0);
+    HWND hwndTopmost = ShownWindow(WS_EX_TOPMOST);
+    for (const char* pszTopmost : { "0", "1" }) {
+        OpenGauge(std::string("TEMAE=") + pszTopmost + "\r\n");
+        ASSERT_NE(nullptr, m_hwnd);
+        const bool bTopmost = (GetWindowLongW(m_hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+        EXPECT_EQ(*pszTopmost == '1', bTopmost) << pszTopmost;
+        EXPECT_TRUE(Above(m_hwnd, hwndPlain)) << pszTopmost;
+        EXPECT_EQ(bTopmost, Above(m_hwnd, hwndTopmost)) << pszTopmost;
+        EXPECT_EQ(!bTopmost, Above(hwndTopmost, m_hwnd)) << pszTopmost;
+        CloseGauge();
+    }
+    DestroyWindow(hwndTopmost);
+    DestroyWindow(hwndPlain);
 }
 
 // Wine shows neither alpha nor a colour key with a region: check what the gauge asked for.
