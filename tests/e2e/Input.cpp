@@ -59,12 +59,9 @@ static void SettleAt(int x, int y)
     }
 }
 
-// Once settled, the same position is given again so that the last move message sees it; an
-// unchanged position is not echoed.
 void MouseMoveTo(int x, int y)
 {
     SettleAt(x, y);
-    SendMove(x, y);
 }
 
 void MouseButton(DWORD dwFlags)
