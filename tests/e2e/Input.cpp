@@ -50,18 +50,13 @@ static bool HoldsAt(int x, int y)
     return true;
 }
 
-static void SettleAt(int x, int y)
+void MouseMoveTo(int x, int y)
 {
     for (int nTry = 0; nTry < 25; nTry++) {
         SendMove(x, y);
         if (HoldsAt(x, y))
             return;
     }
-}
-
-void MouseMoveTo(int x, int y)
-{
-    SettleAt(x, y);
 }
 
 void MouseButton(DWORD dwFlags)
@@ -173,8 +168,7 @@ static bool RestsAt(HWND hwnd, POINT pt)
     return bRests;
 }
 
-// Only the test presses modifiers: one still down was down for every move message since it
-// was pressed (the desktop's key state gives a message its MK_ flags as it is queued).
+// Only the test presses modifiers: one still down has not been let go since it was pressed.
 static bool AllHeld(std::initializer_list<WORD> modifiers)
 {
     for (WORD vk : modifiers)
@@ -191,7 +185,7 @@ static bool GiveMove(HWND hwnd, POINT pt, std::initializer_list<WORD> modifiers)
 {
     for (int nTry = 0; nTry < 5; nTry++) {
         PressAll(modifiers);
-        SettleAt(pt.x, pt.y);
+        MouseMoveTo(pt.x, pt.y);
         if (RestsAt(hwnd, pt) && AllHeld(modifiers))
             return true;
     }
@@ -201,7 +195,7 @@ static bool GiveMove(HWND hwnd, POINT pt, std::initializer_list<WORD> modifiers)
 bool DragWith(HWND hwnd, DWORD dwDown, DWORD dwUp, POINT ptFrom, POINT ptTo, int nSteps,
               std::initializer_list<WORD> modifiers)
 {
-    SettleAt(ptFrom.x, ptFrom.y);
+    MouseMoveTo(ptFrom.x, ptFrom.y);
     PressAll(modifiers);
     MouseButton(dwDown);
     bool bGiven = WaitUntil([hwnd] { return CaptureOf(hwnd) == hwnd; });
