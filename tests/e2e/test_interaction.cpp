@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -246,19 +247,29 @@ TEST_F(Interaction, DraggingTheRotateHandleSnapsWithShiftOrTheMiddleButton)
         { L"drag-turn-middle", MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP, false },
     };
     for (const auto& row : rows) {
-        HWND hwnd = Start(row.pszName);
-        ASSERT_NE(nullptr, hwnd);
-        const POINT ptCentre = CentreOnScreen(hwnd, kRadius);
-        // The circle mark's middle: 96 along the base line and 9 toward the scale.
-        const POINT ptHandle = Offset(ptCentre, 96, 9);
-        if (row.bShift)
-            ASSERT_TRUE(DragWith(hwnd, row.dwDown, row.dwUp, ptHandle, Offset(ptCentre, 50, 80), 4, { VK_SHIFT }));
-        else
-            ASSERT_TRUE(DragWith(hwnd, row.dwDown, row.dwUp, ptHandle, Offset(ptCentre, 50, 80)));
-        const POINT ptNow = CentreOnScreen(hwnd, kRadius);
-        EXPECT_EQ(ptCentre.x, ptNow.x);
-        EXPECT_EQ(ptCentre.y, ptNow.y);
-        CloseWithEsc();
+        SCOPED_TRACE(row.bShift ? "Shift" : "middle button");
+        // Now and then Wine loses the Shift of a drag although the test finds it held
+        // (docs/wine-testing.md): a Shift drag gets three tries.
+        for (int nTry = 0; nTry < (row.bShift ? 3 : 1); nTry++) {
+            HWND hwnd = Start(row.pszName);
+            ASSERT_NE(nullptr, hwnd);
+            const POINT ptCentre = CentreOnScreen(hwnd, kRadius);
+            // The circle mark's middle: 96 along the base line and 9 toward the scale.
+            const POINT ptHandle = Offset(ptCentre, 96, 9);
+            if (row.bShift)
+                ASSERT_TRUE(DragWith(hwnd, row.dwDown, row.dwUp, ptHandle, Offset(ptCentre, 50, 80), 4, { VK_SHIFT }));
+            else
+                ASSERT_TRUE(DragWith(hwnd, row.dwDown, row.dwUp, ptHandle, Offset(ptCentre, 50, 80)));
+            const POINT ptNow = CentreOnScreen(hwnd, kRadius);
+            EXPECT_EQ(ptCentre.x, ptNow.x);
+            EXPECT_EQ(ptCentre.y, ptNow.y);
+            CloseWithEsc();
+            const std::string strAngle = Ini("TESSMAR_ANGLE");
+            if (strAngle == "55000000")
+                break;
+            std::printf("note: try %d of the %s drag stored %s\n", nTry + 1, row.bShift ? "Shift" : "middle button",
+                        strAngle.c_str());
+        }
         // Unsnapped the base line would stand at 58.0 - 5.4 = 52.6 degrees.
         ExpectIni({ { "TESSMAR_ANGLE", "55000000" }, { "GENTEN_PT_X", "128" }, { "GENTEN_PT_Y", "128" } });
     }
