@@ -1,5 +1,6 @@
 #include "app/MousePos.h"
 
+#include "app/LoupeWindow.h"
 #include "app/Messages.h"
 #include "app/PaintPacing.h"
 #include "app/Plural.h"
@@ -12,8 +13,15 @@ void OnMousePos(HWND hwnd, WPARAM wParam, LPARAM lParam)
         RelayMousePos(lParam);
     // The hook posts physical pixels, the coordinates of this per-monitor aware window too.
     POINT pt = UnpackCursorPos(lParam);
+    const bool bLoupeMoved = NoteLoupeCursor(pt);
     ScreenToClient(hwnd, &pt);
     const double dBefore = g_view.m_dMeasured;
     TrackCursor(pt, hwnd);
-    NoteCursorPosition(g_view.m_dMeasured != dBefore);
+    bool bAsked = g_view.m_dMeasured != dBefore;
+    // The loupe follows the cursor along a direction too.
+    if (bLoupeMoved && !bAsked) {
+        InvalidateRect(hwnd, NULL, FALSE);
+        bAsked = true;
+    }
+    NoteCursorPosition(bAsked);
 }

@@ -5,6 +5,7 @@
 #include "app/Mouse.h"
 #include "dialogs/DlgBase.h"
 #include "dialogs/Settei.h"
+#include "gauge/Loupe.h"
 #include "gauge/View.h"
 #include "interact/HitTest.h"
 #include "interact/Layout.h"
@@ -44,6 +45,8 @@ void AdjustPopupMenu(HWND hwnd, HMENU hmenu)
         CheckItem(hmenu, ID_TOPMOST);
     if (g_view.m_bArm)
         CheckItem(hmenu, ID_ARM);
+    if (g_loupe.m_bOn)
+        CheckItem(hmenu, ID_LOUPE);
     // By command, so the items inside the nested base-direction pop-up are reached too.
     if (const WORD wBase = CommandOfBaseAngle(g_view.m_dBaseAngle))
         EnableMenuItem(hmenu, wBase, MF_BYCOMMAND | MF_GRAYED);

@@ -4,6 +4,7 @@
 #include "app/GaugeCommands.h"
 #include "app/Globals.h"
 #include "app/Keyboard.h"
+#include "app/LoupeWindow.h"
 #include "app/Messages.h"
 #include "app/Mouse.h"
 #include "app/MousePos.h"
@@ -35,6 +36,7 @@ static void OnClose(HWND hwnd)
 {
     const bool bOwner = g_hookMouse.Release(hwnd);
     LeaveInstances(hwnd, bOwner);
+    HideLoupe(hwnd);
     StoreClosingState(hwnd);
     LoadSaveSettings(false);
     DeleteTrayIcon(hwnd);
@@ -48,6 +50,8 @@ static void OnPaint(HWND hwnd)
     HDC hdc = BeginPaint(hwnd, &ps);
     PaintGauge(hdc);
     EndPaint(hwnd, &ps);
+    // Once the gauge's picture is on the screen, where the loupe may show it.
+    UpdateLoupe(hwnd);
 }
 
 // Maximising neither moves nor resizes the gauge.
@@ -134,6 +138,10 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_PAINT:
         OnPaint(hwnd);
         return 0;
+    case WM_SHOWWINDOW:
+        if (!wParam)
+            HideLoupe(hwnd);
+        break;
     case WM_CLOSE:
         OnClose(hwnd);
         return 0;

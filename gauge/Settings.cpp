@@ -8,6 +8,7 @@
 
 #include "gauge/Angles.h"
 #include "gauge/Dpi.h"
+#include "gauge/Loupe.h"
 #include "gauge/ModulePath.h"
 #include "gauge/View.h"
 
@@ -163,4 +164,6 @@ void LoadSaveSettings(bool bLoad)
     ExchangeSmoothing(ini);
     // Keys added later follow the first 42, so that older files read as before.
     ini.Flag(L"ARM_F", g_view.m_bArm, false);
+    ini.Flag(L"LOUPE_F", g_loupe.m_bOn, false);
+    ini.Int(L"LOUPE_ZOOM", g_loupe.m_nZoom, kLoupeDefaultZoom, LoupeZoomOf);
 }

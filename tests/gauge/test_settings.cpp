@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gauge/Loupe.h"
 #include "gauge/ModulePath.h"
 #include "gauge/Settings.h"
 #include "gauge/View.h"
@@ -23,6 +24,7 @@ const char* const kKeyOrder[] = {
     "DECIMAL_RADIAN", "DECIMAL_PERCENT", "DECIMAL_GRAD", "GENTEN_PT_X", "GENTEN_PT_Y",
     "TESSMAR_ANGLE", "TESSMAR_RADIUS", "REVERSE_F", "YOHAKU_HABA", "TURN_AUTOMATIC_F", "TURN_KIND",
     "SHAPE_KIND", "AWAY_F", "LAYERED_DESIG", "LAYERED", "ANTIALIAS", "ARM_F",
+    "LOUPE_F", "LOUPE_ZOOM",
 };
 
 class SettingsFile : public ::testing::Test {
@@ -158,6 +160,15 @@ TEST_F(SettingsFile, OutOfRangeValuesAreReplacedByTheirRule)
         { "ARM_F=7", [] { return g_view.m_bArm; }, 1 },
         { "ARM_F=-1", [] { return g_view.m_bArm; }, 1 },
         { "ARM_F=abc", [] { return g_view.m_bArm; }, 0 },
+        { "LOUPE_F=7", [] { return g_loupe.m_bOn; }, 1 },
+        { "LOUPE_F=0", [] { return g_loupe.m_bOn; }, 0 },
+        { "LOUPE_ZOOM=2", [] { return g_loupe.m_nZoom; }, 2 },
+        { "LOUPE_ZOOM=16", [] { return g_loupe.m_nZoom; }, 16 },
+        { "LOUPE_ZOOM=1", [] { return g_loupe.m_nZoom; }, 4 },
+        { "LOUPE_ZOOM=17", [] { return g_loupe.m_nZoom; }, 4 },
+        { "LOUPE_ZOOM=-8", [] { return g_loupe.m_nZoom; }, 4 },
+        { "LOUPE_ZOOM=abc", [] { return g_loupe.m_nZoom; }, 4 },
+        { "LOUPE_ZOOM=0x8", [] { return g_loupe.m_nZoom; }, 8 },
         { "GENTEN_PT_X=-500", [] { return g_view.m_ptOrigin.x; }, -500 },
         { "HAIKEI_IRO=4278190080", [] { return g_view.m_crBackground; }, 0xFF000000LL },
     };
@@ -169,7 +180,7 @@ TEST_F(SettingsFile, OutOfRangeValuesAreReplacedByTheirRule)
     }
 }
 
-TEST_F(SettingsFile, AFileOfTheFirstVersionReadsAsBeforeAndGetsTheArmKeyLast)
+TEST_F(SettingsFile, AFileOfTheFirstVersionReadsAsBeforeAndGetsTheNewKeysLast)
 {
     const std::vector<std::string> firstVersion = {
         "IRO_BUF_0=255", "IRO_BUF_1=1052688", "IRO_BUF_2=2105376", "IRO_BUF_3=3158064",
@@ -186,20 +197,27 @@ TEST_F(SettingsFile, AFileOfTheFirstVersionReadsAsBeforeAndGetsTheArmKeyLast)
     std::string strBody;
     for (const std::string& line : firstVersion)
         strBody += line + "\r\n";
-    for (bool bArmBefore : { false, true }) {
-        g_view.m_bArm = bArmBefore;
+    for (bool bBefore : { false, true }) {
+        g_view.m_bArm = bBefore;
+        g_loupe = { bBefore, 9 };
         Load(strBody);
         EXPECT_FALSE(g_view.m_bArm) << "no key, no arm";
+        EXPECT_FALSE(g_loupe.m_bOn) << "no key, no loupe";
+        EXPECT_EQ(4, g_loupe.m_nZoom);
         EXPECT_EQ(150, g_view.m_nRadius);
         EXPECT_EQ(90, g_view.m_nAway);
         LoadSaveSettings(false);
         std::vector<std::string> expected = firstVersion;
-        expected.push_back("ARM_F=0");
+        for (const char* pszLine : { "ARM_F=0", "LOUPE_F=0", "LOUPE_ZOOM=4" })
+            expected.push_back(pszLine);
         EXPECT_EQ(expected, IniLines(m_strIni));
 
         g_view.m_bArm = true;
+        g_loupe = { true, 16 };
         LoadSaveSettings(false);
-        expected.back() = "ARM_F=1";
+        expected.resize(expected.size() - 3);
+        for (const char* pszLine : { "ARM_F=1", "LOUPE_F=1", "LOUPE_ZOOM=16" })
+            expected.push_back(pszLine);
         EXPECT_EQ(expected, IniLines(m_strIni));
     }
 }
@@ -257,7 +275,8 @@ TEST_F(SettingsFile, GarbageFilesLoadIntoValidStateAndSaveCleanly)
         }
         Load(strBody);
         ExpectValidState();
-        ASSERT_EQ(43u, SavedKeys().size()) << strBody;
+        EXPECT_TRUE(g_loupe.m_nZoom >= 2 && g_loupe.m_nZoom <= 16);
+        ASSERT_EQ(45u, SavedKeys().size()) << strBody;
     }
 }
 

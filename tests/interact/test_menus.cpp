@@ -12,6 +12,7 @@
 #include "app/PopupMenu.h"
 #include "dialogs/DlgBase.h"
 #include "dialogs/Settei.h"
+#include "gauge/Loupe.h"
 #include "gauge/View.h"
 #include "res/resource.h"
 #include "tests/interact/InteractFixture.h"
@@ -96,7 +97,7 @@ TEST_F(Menus, OnlyTheUsefulOneOfShowAndHideRemains)
     AdjustPopupMenu(m_hwnd, Main());
     EXPECT_TRUE(Has(Main(), ID_SHOW));
     EXPECT_FALSE(Has(Main(), ID_HIDE));
-    EXPECT_EQ(11, GetMenuItemCount(Main()));
+    EXPECT_EQ(13, GetMenuItemCount(Main()));
 }
 
 TEST_F(Menus, TheBaseDirectionMatchedExactlyIsGreyedInBothMenus)
@@ -174,7 +175,7 @@ TEST_F(Menus, ARightClickOnTheRotateHandleOpensTheBaseDirectionsElsewhereTheMain
         if (row.bBases) {
             EXPECT_EQ(bases, s_seenIds) << row.pszWhere;
         } else {
-            ASSERT_EQ(11u, s_seenIds.size()) << row.pszWhere;
+            ASSERT_EQ(13u, s_seenIds.size()) << row.pszWhere;
             EXPECT_EQ((UINT)ID_SETTINGS, s_seenIds.front());
             EXPECT_EQ((UINT)ID_HIDE, s_seenIds[3]) << "shown, so hide is offered";
         }
@@ -212,6 +213,22 @@ TEST_F(Menus, TheArmCommandTogglesTheArmRepaintsAndIsCheckedInTheMenu)
         AdjustPopupMenu(m_hwnd, Main());
         EXPECT_EQ(bArm, Checked(Main(), ID_ARM));
         EXPECT_TRUE(Checked(Main(), ID_TOPMOST)) << "the other check stays its own";
+    }
+}
+
+TEST_F(Menus, TheLoupeCommandTogglesTheLoupeAndIsCheckedInTheMenu)
+{
+    ASSERT_FALSE(g_loupe.m_bOn) << "off without LOUPE_F";
+    for (bool bOn : { true, false }) {
+        ValidateRect(m_hwnd, NULL);
+        SendMessageW(m_hwnd, WM_COMMAND, ID_LOUPE, 0);
+        EXPECT_EQ(bOn, g_loupe.m_bOn);
+        RECT rc = {};
+        EXPECT_EQ(bOn, GetUpdateRect(m_hwnd, &rc, FALSE) != FALSE) << "the next paint shows it";
+        Reload();
+        AdjustPopupMenu(m_hwnd, Main());
+        EXPECT_EQ(bOn, Checked(Main(), ID_LOUPE));
+        EXPECT_FALSE(Checked(Main(), ID_ARM)) << "the other check stays its own";
     }
 }
 

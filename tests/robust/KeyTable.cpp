@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "gauge/Loupe.h"
 #include "gauge/View.h"
 
 namespace {
@@ -19,7 +20,7 @@ bool Away(long long n) { return n == 0 || n == 90; }
 
 } // namespace
 
-const KeyRule kKeyRules[43] = {
+const KeyRule kKeyRules[45] = {
     { "IRO_BUF_0", true, Any }, { "IRO_BUF_1", true, Any }, { "IRO_BUF_2", true, Any },
     { "IRO_BUF_3", true, Any }, { "IRO_BUF_4", true, Any }, { "IRO_BUF_5", true, Any },
     { "IRO_BUF_6", true, Any }, { "IRO_BUF_7", true, Any }, { "IRO_BUF_8", true, Any },
@@ -49,6 +50,8 @@ const KeyRule kKeyRules[43] = {
     { "LAYERED", false, Within<26, 255> },
     { "ANTIALIAS", false, Flag },
     { "ARM_F", false, Flag },
+    { "LOUPE_F", false, Flag },
+    { "LOUPE_ZOOM", false, Within<2, 16> },
 };
 
 namespace {
@@ -150,6 +153,7 @@ std::vector<std::string> LoadedStateProblems()
         { std::isfinite(v.m_dBaseAngle) && v.m_dBaseAngle >= 0.0 && v.m_dBaseAngle < 360.0, "m_dBaseAngle" },
         { v.m_nRadius <= HalfScreen(), "m_nRadius" },
         { v.m_nNoSmoothing >= 0 && v.m_nNoSmoothing <= 2, "m_nNoSmoothing" },
+        { g_loupe.m_nZoom >= 2 && g_loupe.m_nZoom <= 16, "g_loupe.m_nZoom" },
     };
     std::vector<std::string> problems;
     for (const auto& check : checks)

@@ -1,0 +1,270 @@
+#include "app/LoupeWindow.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "app/Plural.h"
+#include "dialogs/DlgBase.h"
+#include "gauge/Dpi.h"
+#include "gauge/Loupe.h"
+#include "gauge/PaintObjects.h"
+#include "gauge/View.h"
+#include "render/Live.h"
+#include "render/LoupePaint.h"
+
+namespace {
+
+const wchar_t kClassName[] = L"TessmarLoupe";
+// On each gauge window whose copy could show the loupe: its centre, packed by PackCentre.
+const wchar_t kClaimProp[] = L"TessmarLoupeCentre";
+const UINT_PTR kRecaptureTimer = 35;
+// Long enough for the windows the loupe uncovered to have drawn themselves again.
+const UINT kRecaptureMs = 40;
+const int kGap = 8;
+
+struct LoupeWindow {
+    HWND hwnd = NULL;
+    CKeptDib capture;
+    CKeptDib image;
+    RECT rcShown = {};   // where the window stands while it shows, else empty
+    POINT ptCursor = {};
+    bool bCursorKnown = false;
+    POINT ptShownAt = {}; // the cursor position the picture shows
+    uintptr_t uClaim = 0; // the centre this copy published, 0 for none
+    HMONITOR hmon = NULL; // the monitor of the DPI below
+    int nDpi = kBaseDpi;
+};
+
+LoupeWindow g_window;
+
+// Each coordinate as 16 bits offset by half their range, so that no centre packs to 0, the
+// value of a missing property.
+uintptr_t PackCentre(POINT pt)
+{
+    return (uintptr_t)(((pt.x + 0x8000) & 0xFFFF) | (((pt.y + 0x8000) & 0xFFFF) << 16));
+}
+
+POINT UnpackCentre(uintptr_t u)
+{
+    return { (LONG)(u & 0xFFFF) - 0x8000, (LONG)((u >> 16) & 0xFFFF) - 0x8000 };
+}
+
+long long DistanceSquared(POINT pt1, POINT pt2)
+{
+    const long long dx = pt1.x - pt2.x, dy = pt1.y - pt2.y;
+    return dx * dx + dy * dy;
+}
+
+POINT GaugeCentre(HWND hwndGauge)
+{
+    POINT pt = g_view.m_ptOriginClient;
+    ClientToScreen(hwndGauge, &pt);
+    return pt;
+}
+
+void Publish(HWND hwndGauge, uintptr_t uClaim)
+{
+    if (uClaim == g_window.uClaim)
+        return;
+    if (uClaim != 0)
+        SetPropW(hwndGauge, kClaimProp, (HANDLE)uClaim);
+    else
+        RemovePropW(hwndGauge, kClaimProp);
+    g_window.uClaim = uClaim;
+}
+
+// Ties go to the lower window handle, so that every copy decides alike.
+bool NearestCopy(HWND hwndGauge, POINT ptCursor, POINT ptCentre)
+{
+    const long long nOwn = DistanceSquared(ptCursor, ptCentre);
+    bool bNearest = true;
+    g_plural.m_list.ForEach([&](HWND hwndOther) {
+        const uintptr_t u = (uintptr_t)GetPropW(hwndOther, kClaimProp);
+        if (u == 0)
+            return;
+        const long long nOther = DistanceSquared(ptCursor, UnpackCentre(u));
+        if (nOther < nOwn || (nOther == nOwn && hwndOther < hwndGauge))
+            bNearest = false;
+    });
+    return bNearest;
+}
+
+// The direction the gauge measured, as a screen direction.
+double MeasuredDirection()
+{
+    const CTessmarView& v = g_view;
+    if (!std::isfinite(v.m_dMeasured))
+        return std::numeric_limits<double>::infinity();
+    return MarkOffset(v.m_dMeasured, 0, v.m_bReverse) + v.m_dBaseAngle;
+}
+
+RECT VirtualScreen()
+{
+    const int x = GetSystemMetrics(SM_XVIRTUALSCREEN), y = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    return { x, y, x + GetSystemMetrics(SM_CXVIRTUALSCREEN), y + GetSystemMetrics(SM_CYVIRTUALSCREEN) };
+}
+
+LRESULT CALLBACK LoupeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+bool EnsureWindow(HWND hwndGauge)
+{
+    if (g_window.hwnd != NULL)
+        return true;
+    WNDCLASSEXW wc = {};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = LoupeWndProc;
+    wc.hInstance = g_hInst;
+    wc.lpszClassName = kClassName;
+    wc.hCursor = LoadCursorW(NULL, IDC_ARROW);
+    // A second registration fails harmlessly once the class exists.
+    RegisterClassExW(&wc);
+    g_window.hwnd = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kClassName, L"",
+                                    WS_POPUP, 0, 0, 0, 0, hwndGauge, NULL, g_hInst, NULL);
+    return g_window.hwnd != NULL;
+}
+
+void HideWindow()
+{
+    LoupeWindow& w = g_window;
+    if (w.hwnd == NULL)
+        return;
+    KillTimer(w.hwnd, kRecaptureTimer);
+    if (IsWindowVisible(w.hwnd))
+        ShowWindow(w.hwnd, SW_HIDE);
+    w.rcShown = {};
+}
+
+// The monitor's DPI is read again only when the cursor reaches another monitor.
+int DpiOf(HMONITOR hmon, POINT ptCursor)
+{
+    if (hmon != g_window.hmon) {
+        g_window.nDpi = DpiAtPoint(ptCursor);
+        g_window.hmon = hmon;
+    }
+    return g_window.nDpi;
+}
+
+// Pictures the screen around the cursor and moves the window beside it. The screen is read
+// before the window moves: where the window stood over the pixels now shown they stay blank,
+// and a read once the windows beneath have drawn themselves again fills them in.
+void ShowAt(HWND hwndGauge, POINT ptCursor)
+{
+    LoupeWindow& w = g_window;
+    const HMONITOR hmon = MonitorFromPoint(ptCursor, MONITOR_DEFAULTTONEAREST);
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof(mi);
+    if (!GetMonitorInfoW(hmon, &mi) || !EnsureWindow(hwndGauge))
+        return;
+    const int nDpi = DpiOf(hmon, ptCursor);
+    const int nSide = ToPixels(kLoupeSide, nDpi);
+    const int nZoom = g_loupe.m_nZoom;
+    const LoupeView view = LoupeViewAt(ptCursor, nSide, nZoom);
+    const int nReach = LoupeReach(view.rcSource, ptCursor, ToPixels(kGap, nDpi), MetricForDpi(SM_CXCURSOR, nDpi));
+    const RECT rc = PlaceLoupe(ptCursor, nSide, nReach, mi.rcMonitor);
+
+    const SIZE sizeSource = { view.rcSource.right - view.rcSource.left, view.rcSource.bottom - view.rcSource.top };
+    bool bMade;
+    const HDC hdcCapture = w.capture.Fit(sizeSource, &bMade);
+    const HDC hdcImage = w.image.Fit({ nSide, nSide }, &bMade);
+    if (hdcCapture == NULL || hdcImage == NULL)
+        return;
+    CaptureLoupeSource(hdcCapture, view, VirtualScreen(), w.rcShown);
+    RECT rcOverlap;
+    const bool bCovered = IntersectRect(&rcOverlap, &w.rcShown, &view.rcSource) != FALSE;
+    DrawLoupe(hdcImage, hdcCapture, view, nSide, nZoom, MeasuredDirection(), g_view.m_crValue);
+
+    SetWindowPos(w.hwnd, NULL, rc.left, rc.top, nSide, nSide,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOREDRAW);
+    RedrawWindow(w.hwnd, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    w.rcShown = rc;
+    w.ptShownAt = ptCursor;
+    if (bCovered)
+        SetTimer(w.hwnd, kRecaptureTimer, kRecaptureMs, NULL);
+}
+
+void OnLoupePaint(HWND hwnd)
+{
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(hwnd, &ps);
+    const HDC hdcImage = g_window.image.Current();
+    if (hdcImage != NULL) {
+        const SIZE size = g_window.image.Size();
+        BitBlt(hdc, 0, 0, size.cx, size.cy, hdcImage, 0, 0, SRCCOPY);
+    }
+    EndPaint(hwnd, &ps);
+}
+
+LRESULT CALLBACK LoupeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT:
+        OnLoupePaint(hwnd);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_TIMER:
+        if (wParam != kRecaptureTimer)
+            break;
+        KillTimer(hwnd, kRecaptureTimer);
+        if (IsWindowVisible(hwnd))
+            ShowAt(GetWindow(hwnd, GW_OWNER), g_window.ptShownAt);
+        return 0;
+    case WM_NCHITTEST:
+        return HTTRANSPARENT;
+    case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
+    case WM_DESTROY:
+        g_window.capture.Release();
+        g_window.image.Release();
+        g_window.hwnd = NULL;
+        g_window.rcShown = {};
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+} // namespace
+
+bool NoteLoupeCursor(POINT ptScreen)
+{
+    LoupeWindow& w = g_window;
+    const bool bMoved = !w.bCursorKnown || ptScreen.x != w.ptCursor.x || ptScreen.y != w.ptCursor.y;
+    w.ptCursor = ptScreen;
+    w.bCursorKnown = true;
+    return g_loupe.m_bOn && bMoved;
+}
+
+void UpdateLoupe(HWND hwndGauge)
+{
+    if (!g_loupe.m_bOn || !IsWindowVisible(hwndGauge)) {
+        HideLoupe(hwndGauge);
+        return;
+    }
+    LoupeWindow& w = g_window;
+    if (!w.bCursorKnown)
+        w.bCursorKnown = GetCursorPos(&w.ptCursor) != FALSE;
+    if (!w.bCursorKnown)
+        return;
+    const POINT ptCentre = GaugeCentre(hwndGauge);
+    Publish(hwndGauge, PackCentre(ptCentre));
+    if (NearestCopy(hwndGauge, w.ptCursor, ptCentre))
+        ShowAt(hwndGauge, w.ptCursor);
+    else
+        HideWindow();
+}
+
+void HideLoupe(HWND hwndGauge)
+{
+    HideWindow();
+    Publish(hwndGauge, 0);
+}
+
+void ToggleLoupe(HWND hwndGauge)
+{
+    g_loupe.m_bOn = !g_loupe.m_bOn;
+    if (g_loupe.m_bOn)
+        InvalidateRect(hwndGauge, NULL, FALSE);
+    else
+        HideLoupe(hwndGauge);
+}
