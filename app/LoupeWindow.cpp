@@ -119,9 +119,15 @@ bool EnsureWindow(HWND hwndGauge)
     wc.hCursor = LoadCursorW(NULL, IDC_ARROW);
     // A second registration fails harmlessly once the class exists.
     RegisterClassExW(&wc);
-    g_window.hwnd = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kClassName, L"",
-                                    WS_POPUP, 0, 0, 0, 0, hwndGauge, NULL, g_hInst, NULL);
-    return g_window.hwnd != NULL;
+    // Layered and transparent, the window lets the mouse through to whatever lies beneath it,
+    // another program's window too: a cursor that outruns the loupe and lands on it still
+    // reaches the hook.
+    g_window.hwnd = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | WS_EX_LAYERED | WS_EX_TRANSPARENT,
+                                    kClassName, L"", WS_POPUP, 0, 0, 0, 0, hwndGauge, NULL, g_hInst, NULL);
+    if (g_window.hwnd == NULL)
+        return false;
+    SetLayeredWindowAttributes(g_window.hwnd, 0, 255, LWA_ALPHA);
+    return true;
 }
 
 void HideWindow()
@@ -210,8 +216,6 @@ LRESULT CALLBACK LoupeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         if (IsWindowVisible(hwnd))
             ShowAt(GetWindow(hwnd, GW_OWNER), g_window.ptShownAt);
         return 0;
-    case WM_NCHITTEST:
-        return HTTRANSPARENT;
     case WM_MOUSEACTIVATE:
         return MA_NOACTIVATE;
     case WM_DESTROY:

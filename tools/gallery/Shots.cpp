@@ -44,12 +44,28 @@ void ShootArm(CAlbum& album, const CTessmar& gauge, const RECT& rc)
     PutCursorAt(scene::ptC);
 }
 
+// The loupe beside the cursor at the apex: the corner magnified, the crosshair on the cursor's
+// pixel and the measured direction along the side from A; off again after.
+void ShootLoupe(CAlbum& album, const CTessmar& gauge)
+{
+    gauge.Command(ID_LOUPE);
+    PutCursorAt(scene::ptC);
+    HWND hwndLoupe = WaitForWindow(L"TessmarLoupe", gauge.ProcessId());
+    if (hwndLoupe == NULL)
+        album.Missing(L"desktop-loupe", L"the loupe did not show");
+    else
+        album.Save(L"desktop-loupe", ReadSettledScreen(Inflated(Joined(AroundApex(), WindowRect(hwndLoupe)), 20), 1, true));
+    gauge.Command(ID_LOUPE);
+    PutCursorAt(scene::ptC);
+}
+
 void ShootGauges(CAlbum& album, CTessmar& gaugeA, CTessmar& gaugeB)
 {
     PutCursorAt(scene::ptC);
     const RECT rcA = Joined(Inflated(WindowRect(gaugeA.Window()), 20), AroundApex());
     album.Save(L"desktop-gauge", ReadSettledScreen(rcA, 1, true));
     ShootArm(album, gaugeA, rcA);
+    ShootLoupe(album, gaugeA);
 
     gaugeB.WriteIni(kIniB);
     if (!gaugeB.Start()) {
