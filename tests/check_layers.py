@@ -12,9 +12,9 @@ import os
 import re
 import sys
 
-FLOORS = ['hook', 'gauge', 'render', 'window', 'interact', 'dialogs', 'app']
+FLOORS = ['hook', 'gdi', 'gauge', 'render', 'window', 'interact', 'dialogs', 'copies', 'app']
 SHARED = {'res'}
-NOT_PRODUCT = {'tests', 'bench', 'tools'}
+NOT_PRODUCT = {'tests', 'bench', 'tools', 'probes'}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SOURCES = ('.h', '.hpp', '.cpp', '.c', '.inl')
 
