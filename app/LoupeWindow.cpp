@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/Plural.h"
+#include "copies/Plural.h"
 #include "dialogs/DlgBase.h"
 #include "gauge/Dpi.h"
 #include "gauge/Loupe.h"
-#include "gauge/PaintObjects.h"
 #include "gauge/View.h"
+#include "gdi/PaintObjects.h"
 #include "render/Live.h"
 #include "render/LoupePaint.h"
 
@@ -164,7 +164,7 @@ void ShowAt(HWND hwndGauge, POINT ptCursor)
         return;
     const int nDpi = DpiOf(hmon, ptCursor);
     const int nSide = ToPixels(kLoupeSide, nDpi);
-    const int nZoom = g_loupe.m_nZoom;
+    const int nZoom = g_view.m_nLoupeZoom;
     const LoupeView view = LoupeViewAt(ptCursor, nSide, nZoom);
     const int nReach = LoupeReach(view.rcSource, ptCursor, ToPixels(kGap, nDpi), MetricForDpi(SM_CXCURSOR, nDpi));
     const RECT rc = PlaceLoupe(ptCursor, nSide, nReach, mi.rcMonitor);
@@ -236,12 +236,12 @@ bool NoteLoupeCursor(POINT ptScreen)
     const bool bMoved = !w.bCursorKnown || ptScreen.x != w.ptCursor.x || ptScreen.y != w.ptCursor.y;
     w.ptCursor = ptScreen;
     w.bCursorKnown = true;
-    return g_loupe.m_bOn && bMoved;
+    return g_view.m_bLoupe && bMoved;
 }
 
 void UpdateLoupe(HWND hwndGauge)
 {
-    if (!g_loupe.m_bOn || !IsWindowVisible(hwndGauge)) {
+    if (!g_view.m_bLoupe || !IsWindowVisible(hwndGauge)) {
         HideLoupe(hwndGauge);
         return;
     }
@@ -266,8 +266,8 @@ void HideLoupe(HWND hwndGauge)
 
 void ToggleLoupe(HWND hwndGauge)
 {
-    g_loupe.m_bOn = !g_loupe.m_bOn;
-    if (g_loupe.m_bOn)
+    g_view.m_bLoupe = !g_view.m_bLoupe;
+    if (g_view.m_bLoupe)
         InvalidateRect(hwndGauge, NULL, FALSE);
     else
         HideLoupe(hwndGauge);

@@ -5,11 +5,10 @@
 #include "app/Mouse.h"
 #include "dialogs/DlgBase.h"
 #include "dialogs/Settei.h"
-#include "gauge/Loupe.h"
 #include "gauge/View.h"
 #include "interact/HitTest.h"
-#include "interact/Layout.h"
 #include "res/resource.h"
+#include "window/Layout.h"
 
 void ShowGaugeMenu(HWND hwnd)
 {
@@ -45,7 +44,7 @@ void AdjustPopupMenu(HWND hwnd, HMENU hmenu)
         CheckItem(hmenu, ID_TOPMOST);
     if (g_view.m_bArm)
         CheckItem(hmenu, ID_ARM);
-    if (g_loupe.m_bOn)
+    if (g_view.m_bLoupe)
         CheckItem(hmenu, ID_LOUPE);
     // By command, so the items inside the nested base-direction pop-up are reached too.
     if (const WORD wBase = CommandOfBaseAngle(g_view.m_dBaseAngle))

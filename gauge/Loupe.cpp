@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-CLoupeSettings g_loupe;
-
 int LoupeZoomOf(UINT uRead)
 {
     const int n = (int)uRead;

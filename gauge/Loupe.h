@@ -1,5 +1,5 @@
 // The loupe: a small window beside the cursor with the screen around it magnified. Its
-// settings and its geometry, apart from the window that shows it.
+// geometry, apart from the window that shows it; it is switched on and zoomed by the settings.
 #pragma once
 
 #include <windows.h>
@@ -7,13 +7,6 @@
 constexpr int kLoupeDefaultZoom = 4;
 // The window's side at 96 DPI; it scales with the display.
 constexpr int kLoupeSide = 160;
-
-struct CLoupeSettings {
-    bool m_bOn = false;
-    int m_nZoom = kLoupeDefaultZoom; // screen pixel to loupe pixels, 2..16
-};
-
-extern CLoupeSettings g_loupe;
 
 // The zoom a settings file's value gives: 2 to 16 as they are, anything else the default.
 int LoupeZoomOf(UINT uRead);

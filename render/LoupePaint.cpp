@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "gauge/Angles.h"
-#include "render/GdiScoped.h"
+#include "gdi/GdiScoped.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "gauge/Loupe.h"
 #include "gauge/ModulePath.h"
 #include "gauge/Settings.h"
 #include "gauge/View.h"
@@ -119,7 +118,7 @@ TEST_F(SettingsFile, MissingFileGivesDefaultsAndClosingWritesEveryKeyInOrder)
         EXPECT_EQ(1, v.m_nNoSmoothing);
     }
     for (int i = 0; i < 16; i++)
-        EXPECT_EQ((COLORREF)(i * 0x101010), g_crCustColors[i]);
+        EXPECT_EQ((COLORREF)(i * 0x101010), g_view.m_crCustColors[i]);
 
     const std::vector<std::string> keys = SavedKeys();
     EXPECT_EQ(std::vector<std::string>(std::begin(kKeyOrder), std::end(kKeyOrder)), keys);
@@ -160,15 +159,15 @@ TEST_F(SettingsFile, OutOfRangeValuesAreReplacedByTheirRule)
         { "ARM_F=7", [] { return g_view.m_bArm; }, 1 },
         { "ARM_F=-1", [] { return g_view.m_bArm; }, 1 },
         { "ARM_F=abc", [] { return g_view.m_bArm; }, 0 },
-        { "LOUPE_F=7", [] { return g_loupe.m_bOn; }, 1 },
-        { "LOUPE_F=0", [] { return g_loupe.m_bOn; }, 0 },
-        { "LOUPE_ZOOM=2", [] { return g_loupe.m_nZoom; }, 2 },
-        { "LOUPE_ZOOM=16", [] { return g_loupe.m_nZoom; }, 16 },
-        { "LOUPE_ZOOM=1", [] { return g_loupe.m_nZoom; }, 4 },
-        { "LOUPE_ZOOM=17", [] { return g_loupe.m_nZoom; }, 4 },
-        { "LOUPE_ZOOM=-8", [] { return g_loupe.m_nZoom; }, 4 },
-        { "LOUPE_ZOOM=abc", [] { return g_loupe.m_nZoom; }, 4 },
-        { "LOUPE_ZOOM=0x8", [] { return g_loupe.m_nZoom; }, 8 },
+        { "LOUPE_F=7", [] { return g_view.m_bLoupe; }, 1 },
+        { "LOUPE_F=0", [] { return g_view.m_bLoupe; }, 0 },
+        { "LOUPE_ZOOM=2", [] { return g_view.m_nLoupeZoom; }, 2 },
+        { "LOUPE_ZOOM=16", [] { return g_view.m_nLoupeZoom; }, 16 },
+        { "LOUPE_ZOOM=1", [] { return g_view.m_nLoupeZoom; }, 4 },
+        { "LOUPE_ZOOM=17", [] { return g_view.m_nLoupeZoom; }, 4 },
+        { "LOUPE_ZOOM=-8", [] { return g_view.m_nLoupeZoom; }, 4 },
+        { "LOUPE_ZOOM=abc", [] { return g_view.m_nLoupeZoom; }, 4 },
+        { "LOUPE_ZOOM=0x8", [] { return g_view.m_nLoupeZoom; }, 8 },
         { "GENTEN_PT_X=-500", [] { return g_view.m_ptOrigin.x; }, -500 },
         { "HAIKEI_IRO=4278190080", [] { return g_view.m_crBackground; }, 0xFF000000LL },
     };
@@ -199,11 +198,12 @@ TEST_F(SettingsFile, AFileOfTheFirstVersionReadsAsBeforeAndGetsTheNewKeysLast)
         strBody += line + "\r\n";
     for (bool bBefore : { false, true }) {
         g_view.m_bArm = bBefore;
-        g_loupe = { bBefore, 9 };
+        g_view.m_bLoupe = bBefore;
+        g_view.m_nLoupeZoom = 9;
         Load(strBody);
         EXPECT_FALSE(g_view.m_bArm) << "no key, no arm";
-        EXPECT_FALSE(g_loupe.m_bOn) << "no key, no loupe";
-        EXPECT_EQ(4, g_loupe.m_nZoom);
+        EXPECT_FALSE(g_view.m_bLoupe) << "no key, no loupe";
+        EXPECT_EQ(4, g_view.m_nLoupeZoom);
         EXPECT_EQ(150, g_view.m_nRadius);
         EXPECT_EQ(90, g_view.m_nAway);
         LoadSaveSettings(false);
@@ -213,7 +213,8 @@ TEST_F(SettingsFile, AFileOfTheFirstVersionReadsAsBeforeAndGetsTheNewKeysLast)
         EXPECT_EQ(expected, IniLines(m_strIni));
 
         g_view.m_bArm = true;
-        g_loupe = { true, 16 };
+        g_view.m_bLoupe = true;
+        g_view.m_nLoupeZoom = 16;
         LoadSaveSettings(false);
         expected.resize(expected.size() - 3);
         for (const char* pszLine : { "ARM_F=1", "LOUPE_F=1", "LOUPE_ZOOM=16" })
@@ -275,7 +276,7 @@ TEST_F(SettingsFile, GarbageFilesLoadIntoValidStateAndSaveCleanly)
         }
         Load(strBody);
         ExpectValidState();
-        EXPECT_TRUE(g_loupe.m_nZoom >= 2 && g_loupe.m_nZoom <= 16);
+        EXPECT_TRUE(g_view.m_nLoupeZoom >= 2 && g_view.m_nLoupeZoom <= 16);
         ASSERT_EQ(45u, SavedKeys().size()) << strBody;
     }
 }

@@ -12,7 +12,6 @@
 #include "app/PopupMenu.h"
 #include "dialogs/DlgBase.h"
 #include "dialogs/Settei.h"
-#include "gauge/Loupe.h"
 #include "gauge/View.h"
 #include "res/resource.h"
 #include "tests/interact/InteractFixture.h"
@@ -218,11 +217,11 @@ TEST_F(Menus, TheArmCommandTogglesTheArmRepaintsAndIsCheckedInTheMenu)
 
 TEST_F(Menus, TheLoupeCommandTogglesTheLoupeAndIsCheckedInTheMenu)
 {
-    ASSERT_FALSE(g_loupe.m_bOn) << "off without LOUPE_F";
+    ASSERT_FALSE(g_view.m_bLoupe) << "off without LOUPE_F";
     for (bool bOn : { true, false }) {
         ValidateRect(m_hwnd, NULL);
         SendMessageW(m_hwnd, WM_COMMAND, ID_LOUPE, 0);
-        EXPECT_EQ(bOn, g_loupe.m_bOn);
+        EXPECT_EQ(bOn, g_view.m_bLoupe);
         RECT rc = {};
         EXPECT_EQ(bOn, GetUpdateRect(m_hwnd, &rc, FALSE) != FALSE) << "the next paint shows it";
         Reload();

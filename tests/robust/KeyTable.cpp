@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "gauge/Loupe.h"
 #include "gauge/View.h"
 
 namespace {
@@ -153,7 +152,7 @@ std::vector<std::string> LoadedStateProblems()
         { std::isfinite(v.m_dBaseAngle) && v.m_dBaseAngle >= 0.0 && v.m_dBaseAngle < 360.0, "m_dBaseAngle" },
         { v.m_nRadius <= HalfScreen(), "m_nRadius" },
         { v.m_nNoSmoothing >= 0 && v.m_nNoSmoothing <= 2, "m_nNoSmoothing" },
-        { g_loupe.m_nZoom >= 2 && g_loupe.m_nZoom <= 16, "g_loupe.m_nZoom" },
+        { g_view.m_nLoupeZoom >= 2 && g_view.m_nLoupeZoom <= 16, "g_view.m_nLoupeZoom" },
     };
     std::vector<std::string> problems;
     for (const auto& check : checks)
