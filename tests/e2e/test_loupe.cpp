@@ -293,12 +293,19 @@ int ScreenDpi()
     return nDpi;
 }
 
+// The runs at each DPI go side by side: each keeps its programs and their settings files in
+// folders of its own.
+std::wstring FolderName(const std::wstring& strName)
+{
+    return strName + L"-" + std::to_wstring(ScreenDpi());
+}
+
 class Loupe : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         s_pPattern = new CPatternWindow();
-        s_pGauge = new CGaugeProcess(L"loupe");
+        s_pGauge = new CGaugeProcess(FolderName(L"loupe"));
         s_hwnd = s_pGauge->Open("GENTEN_PT_X=200\r\nGENTEN_PT_Y=200\r\nLOUPE_F=1\r\nLOUPE_ZOOM=8\r\n");
     }
     static void TearDownTestSuite()
@@ -445,8 +452,8 @@ TEST_F(Loupe, HidesWithTheGaugeAndWhenTurnedOff)
 // with it off makes no loupe window at all, and a hidden copy leaves it to the other.
 TEST(LoupeCopies, OnlyTheCopyNearestTheCursorShowsIt)
 {
-    CGaugeProcess a(L"loupe-copies", L"TessmarA");
-    CGaugeProcess b(L"loupe-copies", L"TessmarB");
+    CGaugeProcess a(FolderName(L"loupe-copies"), L"TessmarA");
+    CGaugeProcess b(FolderName(L"loupe-copies"), L"TessmarB");
     HWND hwndA = a.Open("GENTEN_PT_X=300\r\nGENTEN_PT_Y=250\r\nLOUPE_F=1\r\n");
     HWND hwndB = b.Open("GENTEN_PT_X=900\r\nGENTEN_PT_Y=600\r\n");
     ASSERT_NE(nullptr, hwndA);
