@@ -19,8 +19,10 @@ const wchar_t kClassName[] = L"TessmarLoupe";
 // On each gauge window whose copy could show the loupe: its centre, packed by PackCentre.
 const wchar_t kClaimProp[] = L"TessmarLoupeCentre";
 const UINT_PTR kRecaptureTimer = 35;
-// Long enough for the windows the loupe uncovered to have drawn themselves again.
+// The windows the loupe uncovered draw themselves again in their own time, mostly within the
+// first of these reads, later on a busy machine.
 const UINT kRecaptureMs = 40;
+const int kRecaptures = 8;
 const int kGap = 8;
 
 struct LoupeWindow {
@@ -34,6 +36,7 @@ struct LoupeWindow {
     uintptr_t uClaim = 0; // the centre this copy published, 0 for none
     HMONITOR hmon = NULL; // the monitor of the DPI below
     int nDpi = kBaseDpi;
+    int nRecapturesLeft = 0;
 };
 
 LoupeWindow g_window;
@@ -185,8 +188,10 @@ void ShowAt(HWND hwndGauge, POINT ptCursor)
     RedrawWindow(w.hwnd, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
     w.rcShown = rc;
     w.ptShownAt = ptCursor;
-    if (bCovered)
+    if (bCovered) {
+        w.nRecapturesLeft = kRecaptures;
         SetTimer(w.hwnd, kRecaptureTimer, kRecaptureMs, NULL);
+    }
 }
 
 void OnLoupePaint(HWND hwnd)
@@ -212,7 +217,8 @@ LRESULT CALLBACK LoupeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_TIMER:
         if (wParam != kRecaptureTimer)
             break;
-        KillTimer(hwnd, kRecaptureTimer);
+        if (--g_window.nRecapturesLeft <= 0)
+            KillTimer(hwnd, kRecaptureTimer);
         if (IsWindowVisible(hwnd))
             ShowAt(GetWindow(hwnd, GW_OWNER), g_window.ptShownAt);
         return 0;

@@ -232,7 +232,8 @@ std::string JudgeLoupe(const RECT& rc, POINT pt, int nZoom, POINT ptGaugeCentre,
     std::ostringstream out;
     if (rcCell.right - rcCell.left != nZoom || rcCell.bottom - rcCell.top != nZoom) {
         out << "the cursor's pixel fills " << rcCell.left << "," << rcCell.top << " - " << rcCell.right << ","
-            << rcCell.bottom << ", not one cell of " << nZoom;
+            << rcCell.bottom << ", not one cell of " << nZoom << " (the middle shows " << std::hex
+            << shot.At(nSide / 2, nSide / 2) << ", the cursor's pixel is " << crCursor << ")";
         return out.str();
     }
     if (rcCell.left > nSide / 2 || rcCell.right <= nSide / 2 || rcCell.top > nSide / 2 || rcCell.bottom <= nSide / 2) {
@@ -304,6 +305,9 @@ class Loupe : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        // Where the hook is blind to the desktop, the driver spreads a backdrop over it at its
+        // first move: before the pattern, so that the pattern lies above it.
+        SendCursorTo(1000, 100);
         s_pPattern = new CPatternWindow();
         s_pGauge = new CGaugeProcess(FolderName(L"loupe"));
         s_hwnd = s_pGauge->Open("GENTEN_PT_X=200\r\nGENTEN_PT_Y=200\r\nLOUPE_F=1\r\nLOUPE_ZOOM=8\r\n");
@@ -459,10 +463,15 @@ TEST(LoupeCopies, OnlyTheCopyNearestTheCursorShowsIt)
     ASSERT_NE(nullptr, hwndA);
     ASSERT_NE(nullptr, hwndB);
     const POINT ptNearA = { 350, 600 }, ptNearB = { 800, 380 };
-    // Only the one shows: both are judged once each has taken the position.
+    // Only the one shows: both are judged once each has taken the position. Under Wine a
+    // move now and then reaches no hook: the pixel beside, once more, where it stays undecided.
     auto ShownBy = [&](POINT pt, HWND hwndShows, HWND hwndNot) {
-        SendCursorTo(pt.x, pt.y);
-        return WaitUntil([&] { return LoupeShown(hwndShows) && !LoupeShown(hwndNot); });
+        for (int nTry = 0; nTry < 3; nTry++) {
+            SendCursorTo(pt.x + nTry, pt.y);
+            if (WaitUntil([&] { return LoupeShown(hwndShows) && !LoupeShown(hwndNot); }, 2000))
+                return true;
+        }
+        return false;
     };
     EXPECT_TRUE(ShownBy(ptNearB, hwndA, hwndB)) << "B has the loupe off";
     EXPECT_EQ(nullptr, LoupeOf(hwndB)) << "a copy with the loupe off makes no window for it";
