@@ -1,5 +1,6 @@
 #include "app/GaugeCommands.h"
 
+#include "app/Snap.h"
 #include "app/Tray.h"
 #include "dialogs/Settei.h"
 #include "gauge/TrayIcons.h"
@@ -72,6 +73,11 @@ bool OnGaugeCommand(HWND hwnd, WORD wId)
     }
     if (wId == ID_ARM) {
         ToggleArm(hwnd);
+        return true;
+    }
+    if (wId == ID_SNAP) {
+        ToggleSnap(hwnd);
+        ReactivateSettingsDialog();
         return true;
     }
     // Applied settings change the tray picture only when they changed the gauge's icon.

@@ -3,6 +3,7 @@
 #include "app/Messages.h"
 #include "app/PaintPacing.h"
 #include "app/Plural.h"
+#include "app/Snap.h"
 #include "gauge/Value.h"
 #include "gauge/View.h"
 
@@ -11,8 +12,13 @@ void OnMousePos(HWND hwnd, WPARAM wParam, LPARAM lParam)
     if (wParam == 1)
         RelayMousePos(lParam);
     // The hook posts physical pixels, the coordinates of this per-monitor aware window too.
-    POINT pt = UnpackCursorPos(lParam);
+    const POINT ptScreen = UnpackCursorPos(lParam);
+    POINT pt = ptScreen;
     ScreenToClient(hwnd, &pt);
+    if (g_view.m_snap.bOn) {
+        NoteCursorPosition(TrackCursorSnapping(hwnd, pt, ptScreen));
+        return;
+    }
     const double dBefore = g_view.m_dMeasured;
     TrackCursor(pt, hwnd);
     NoteCursorPosition(g_view.m_dMeasured != dBefore);

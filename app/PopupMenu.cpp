@@ -44,6 +44,8 @@ void AdjustPopupMenu(HWND hwnd, HMENU hmenu)
         CheckItem(hmenu, ID_TOPMOST);
     if (g_view.m_bArm)
         CheckItem(hmenu, ID_ARM);
+    if (g_view.m_snap.bOn)
+        CheckItem(hmenu, ID_SNAP);
     // By command, so the items inside the nested base-direction pop-up are reached too.
     if (const WORD wBase = CommandOfBaseAngle(g_view.m_dBaseAngle))
         EnableMenuItem(hmenu, wBase, MF_BYCOMMAND | MF_GRAYED);

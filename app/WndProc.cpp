@@ -10,6 +10,7 @@
 #include "app/PaintPacing.h"
 #include "app/Plural.h"
 #include "app/PopupMenu.h"
+#include "app/Snap.h"
 #include "app/Tray.h"
 #include "app/WindowSetup.h"
 #include "dialogs/Settei.h"
@@ -48,6 +49,8 @@ static void OnPaint(HWND hwnd)
     HDC hdc = BeginPaint(hwnd, &ps);
     PaintGauge(hdc);
     EndPaint(hwnd, &ps);
+    // Once the plain reading is on the screen.
+    SearchNewestPosition(hwnd);
 }
 
 // Maximising neither moves nor resizes the gauge.
@@ -142,6 +145,12 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         break;
     case WM_ERASEBKGND:
         return 1;
+    case WM_TIMER:
+        if (wParam != kSnapRestTimer)
+            break;
+        KillTimer(hwnd, kSnapRestTimer);
+        SearchNewestPosition(hwnd);
+        return 0;
     case WM_SETCURSOR:
         if (OnSetCursor(hwnd, lParam))
             return 0;

@@ -1,6 +1,7 @@
 #include "gauge/LineFinder.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -34,7 +35,6 @@ const double kMaxRowMiss = 1.0;
 const int kMinLength = 64;
 const double kMinRowShare = 0.75;
 const double kMaxRms = 0.4;
-const double kNearCursor = 4.0;
 const double kMarginDegrees = 1.0;
 
 class CSampler {
@@ -206,6 +206,24 @@ double SnapTolerance(double d)
     return std::atan(1.0 / std::max(d, 1.0)) * 180.0 / kPi + kMarginDegrees;
 }
 
+RECT LineSearchArea(const LineSearch& search)
+{
+    // Rows reach sideways by their half, the recentring and a pixel for the interpolation.
+    const double dSide = kHalfRow + kLineNearCursor + 2.0;
+    const double dBack = std::min((double)kLineReach, std::floor(search.dBackLimit));
+    const Frame f = FrameAt(search, search.dDirection);
+    RECT rc = { LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN };
+    for (double t : { -dBack, (double)kLineReach })
+        for (double s : { -dSide, dSide }) {
+            const double x = f.x + t * f.ux + s * f.nx, y = f.y + t * f.uy + s * f.ny;
+            rc.left = std::min(rc.left, (LONG)std::floor(x) - 1);
+            rc.top = std::min(rc.top, (LONG)std::floor(y) - 1);
+            rc.right = std::max(rc.right, (LONG)std::ceil(x) + 2);
+            rc.bottom = std::max(rc.bottom, (LONG)std::ceil(y) + 2);
+        }
+    return rc;
+}
+
 FoundLine FindLine(const PixelView& view, const LineSearch& search)
 {
     const FoundLine none = { false, search.dDirection, 0.0, 0.0, 0.0 };
@@ -231,7 +249,7 @@ FoundLine FindLine(const PixelView& view, const LineSearch& search)
     dDirection += std::atan(fit.model.b) * 180.0 / kPi;
     const int nLength = fit.nTo - fit.nFrom;
     const bool bLine = nLength >= kMinLength && fit.nRows >= kMinRowShare * (nLength + 1) && fit.dRms <= kMaxRms
-        && std::fabs(fit.model.a) <= kNearCursor && std::fabs(dDirection - search.dDirection) <= search.dTolerance;
+        && std::fabs(fit.model.a) <= kLineNearCursor && std::fabs(dDirection - search.dDirection) <= search.dTolerance;
     if (!bLine)
         return none;
     return { true, dDirection, fit.model.a, (double)fit.nFrom, (double)fit.nTo };

@@ -29,10 +29,15 @@ struct FoundLine {
     double dTo;
 };
 
-// How far a line is followed on either side of the cursor.
+// How far a line is followed on either side of the cursor, and how near it must run.
 constexpr int kLineReach = 120;
+constexpr double kLineNearCursor = 4.0;
 
 FoundLine FindLine(const PixelView& view, const LineSearch& search);
+
+// The pixels FindLine may read for the search, in the search's coordinates: what a capture
+// must hold.
+RECT LineSearchArea(const LineSearch& search);
 
 // The direction a line may have, in degrees off the centre-to-cursor direction at the distance
 // d in pixels: the cursor's own pixel error there, and a margin for a vertex placed by hand.

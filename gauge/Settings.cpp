@@ -163,4 +163,5 @@ void LoadSaveSettings(bool bLoad)
     ExchangeSmoothing(ini);
     // Keys added later follow the first 42, so that older files read as before.
     ini.Flag(L"ARM_F", g_view.m_bArm, false);
+    ini.Flag(L"SNAP_F", g_view.m_snap.bOn, false);
 }

@@ -24,15 +24,37 @@ double AngleToOffset(int dx, int dy, double dBaseAngle, bool bReverse)
 
 void TrackCursor(POINT pt, HWND hwnd)
 {
+    const CTessmarView& v = g_view;
+    SetMeasured(AngleToOffset(pt.x - v.m_ptOriginClient.x, pt.y - v.m_ptOriginClient.y, v.m_dBaseAngle, v.m_bReverse),
+                hwnd);
+}
+
+void SetMeasured(double dAngle, HWND hwnd)
+{
     CTessmarView& v = g_view;
-    const double dAngle = AngleToOffset(pt.x - v.m_ptOriginClient.x, pt.y - v.m_ptOriginClient.y,
-                                        v.m_dBaseAngle, v.m_bReverse);
     // Two infinities compare equal: a second report at the centre does not repaint.
     if (dAngle == v.m_dMeasured)
         return;
     v.m_dMeasured = dAngle;
     // No erase and no immediate update: a burst of moves is painted once the queue is empty.
     InvalidateRect(hwnd, NULL, FALSE);
+}
+
+double MeasuredOfDirection(double dScreenDegrees)
+{
+    double v = g_view.m_bReverse ? g_view.m_dBaseAngle - dScreenDegrees : dScreenDegrees - g_view.m_dBaseAngle;
+    NormalizeAngle(v);
+    return v;
+}
+
+bool MeasuredDirection(double& dScreenDegrees)
+{
+    const CTessmarView& v = g_view;
+    if (!std::isfinite(v.m_dMeasured))
+        return false;
+    dScreenDegrees = v.m_bReverse ? v.m_dBaseAngle - v.m_dMeasured : v.m_dBaseAngle + v.m_dMeasured;
+    NormalizeAngle(dScreenDegrees);
+    return true;
 }
 
 // The gradient scale reads only directions within 45 degrees of the base line or its opposite.

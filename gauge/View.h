@@ -7,6 +7,7 @@
 #include "gauge/NumberFonts.h"
 #include "gauge/PaintObjects.h"
 #include "gauge/ShownOutline.h"
+#include "gauge/Snap.h"
 
 class CTessmarView : public CGdiplus {
 public:
@@ -61,6 +62,7 @@ public:
     POINT m_ptDragOffset;
     bool m_bArm;                 // a line from the centre to the rim toward the cursor
     int m_nDpi;                  // the frame is drawn at this DPI; the geometry is in 96-DPI units
+    SnapState m_snap;            // m_dMeasured holds the snapped line's angle while m_snap.bSnapped
     CPaintObjects m_paint;
     CShownOutline m_outlineShown;
     CNumberFonts m_numberFonts;

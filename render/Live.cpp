@@ -94,13 +94,16 @@ static void DrawArm(HDC hdc)
         DrawLineSmooth(hdc, v.m_crValue, PointF{ 0.0, 0.0 }, PointAtF(PxD(v.m_nRadius), 0.0, phi));
 }
 
-// The value plate of the frame decides where and at which angle the text goes.
+// The value plate of the frame decides where and at which angle the text goes. A reading
+// snapped to a line on the screen is underlined, a sign that needs no colour.
 static void DrawValueText(HDC hdc)
 {
     const CTessmarView& v = g_view;
     wchar_t szText[kcchValueText];
     FormatValue(szText);
-    const HFONT font = g_view.m_paint.ValueFont(v.m_lfValue);
+    LOGFONTW lf = v.m_lfValue;
+    lf.lfUnderline = v.m_snap.bSnapped ? TRUE : FALSE;
+    const HFONT font = g_view.m_paint.ValueFont(lf);
     if (font == NULL)
         return;
     const int nOldBkMode = SetBkMode(hdc, TRANSPARENT);

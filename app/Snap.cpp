@@ -1,0 +1,137 @@
+#include "app/Snap.h"
+
+#include <cmath>
+#include <vector>
+
+#include "app/Globals.h"
+#include "gauge/Angles.h"
+#include "gauge/LineFinder.h"
+#include "gauge/ScreenCapture.h"
+#include "gauge/Value.h"
+#include "gauge/View.h"
+
+namespace {
+
+// A search is made anew once the cursor has gone this far along the line it last found.
+const double kResearchAlong = 32.0;
+const UINT kRestMs = 150;
+// The line must run on past the centre's own surroundings toward it.
+const double kBackBeforeCentre = 6.0;
+
+CScreenCapture g_capture;
+
+POINT CentreOnScreen(HWND hwnd)
+{
+    POINT pt = g_view.m_ptOriginClient;
+    ClientToScreen(hwnd, &pt);
+    return pt;
+}
+
+BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM lParam)
+{
+    reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hwnd);
+    return TRUE;
+}
+
+// The windows of this program and the gauges of the other copies.
+std::vector<HWND> OwnWindows()
+{
+    std::vector<HWND> windows;
+    EnumThreadWindows(GetCurrentThreadId(), CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    for (HWND hwnd = NULL; (hwnd = FindWindowExW(NULL, hwnd, g_szWindowClass, NULL)) != NULL;)
+        windows.push_back(hwnd);
+    return windows;
+}
+
+// The reading for the cursor at ptScreen from the line known now; true when it asked for a paint.
+bool ApplyLine(HWND hwnd, POINT ptClient, POINT ptScreen, POINT ptCentre)
+{
+    SnapState& s = g_view.m_snap;
+    double v = AngleToOffset(ptClient.x - g_view.m_ptOriginClient.x, ptClient.y - g_view.m_ptOriginClient.y,
+                             g_view.m_dBaseAngle, g_view.m_bReverse);
+    double dDirection = 0.0;
+    const bool bSnapped = SnappedDirection(s.line, ptCentre, ptScreen, dDirection);
+    if (bSnapped)
+        v = MeasuredOfDirection(dDirection);
+    const bool bSign = bSnapped != s.bSnapped;
+    s.bSnapped = bSnapped;
+    s.dDirection = dDirection;
+    const bool bChanged = v != g_view.m_dMeasured;
+    SetMeasured(v, hwnd);
+    if (bSign)
+        InvalidateRect(hwnd, NULL, FALSE);
+    return bChanged || bSign;
+}
+
+FoundLine Search(POINT ptCentre, POINT ptCursor)
+{
+    const double d = std::hypot((double)(ptCursor.x - ptCentre.x), (double)(ptCursor.y - ptCentre.y));
+    LineSearch search = { (double)ptCursor.x, (double)ptCursor.y, DirectionFromCentre(ptCentre, ptCursor),
+                          SnapTolerance(d), d - kBackBeforeCentre };
+    const FoundLine none = { false, 0.0, 0.0, 0.0, 0.0 };
+    const RECT rc = LineSearchArea(search);
+    if (d < 1.0 || !g_capture.Capture(rc, OwnWindows()))
+        return none;
+    const POINT ptOrigin = g_capture.Origin();
+    search.dCursorX -= ptOrigin.x;
+    search.dCursorY -= ptOrigin.y;
+    return FindLine(g_capture.View(), search);
+}
+
+} // namespace
+
+bool TrackCursorSnapping(HWND hwnd, POINT ptClient, POINT ptScreen)
+{
+    SnapState& s = g_view.m_snap;
+    s.bCursorKnown = true;
+    s.ptCursor = ptScreen;
+    bool bAsked = ApplyLine(hwnd, ptClient, ptScreen, CentreOnScreen(hwnd));
+    const bool bSearchedHere = s.bSearched && s.ptSearched.x == ptScreen.x && s.ptSearched.y == ptScreen.y;
+    if (bSearchedHere)
+        return bAsked;
+    // Along the line the reading does not change: a paint now and then keeps the search going.
+    if (!bAsked && s.bSnapped && std::fabs(DistanceAlong(s.line, ptScreen)) > kResearchAlong) {
+        InvalidateRect(hwnd, NULL, FALSE);
+        bAsked = true;
+    }
+    SetTimer(hwnd, kSnapRestTimer, kRestMs, NULL);
+    return bAsked;
+}
+
+void SearchNewestPosition(HWND hwnd)
+{
+    SnapState& s = g_view.m_snap;
+    if (!s.bOn || !s.bCursorKnown || !IsWindowVisible(hwnd)
+        || (s.bSearched && s.ptSearched.x == s.ptCursor.x && s.ptSearched.y == s.ptCursor.y))
+        return;
+    const POINT ptCentre = CentreOnScreen(hwnd);
+    const POINT ptCursor = s.ptCursor;
+    const FoundLine found = Search(ptCentre, ptCursor);
+    const double r = DegreesToRadians(found.dDirection);
+    s.line = { found.bFound, ptCursor.x - found.dOffset * std::sin(r), ptCursor.y + found.dOffset * std::cos(r),
+               found.dDirection, found.dFrom, found.dTo };
+    s.bSearched = true;
+    s.ptSearched = ptCursor;
+    POINT ptClient = ptCursor;
+    ScreenToClient(hwnd, &ptClient);
+    ApplyLine(hwnd, ptClient, ptCursor, ptCentre);
+}
+
+void ToggleSnap(HWND hwnd)
+{
+    SnapState& s = g_view.m_snap;
+    s.bOn = !s.bOn;
+    s.line.bValid = false;
+    s.bSearched = false;
+    KillTimer(hwnd, kSnapRestTimer);
+    // Positions are followed for snapping only while it is on: the reading starts from where
+    // the cursor is now.
+    s.bCursorKnown = GetCursorPos(&s.ptCursor) != FALSE;
+    if (s.bCursorKnown) {
+        POINT ptClient = s.ptCursor;
+        ScreenToClient(hwnd, &ptClient);
+        ApplyLine(hwnd, ptClient, s.ptCursor, CentreOnScreen(hwnd));
+    }
+    if (s.bOn)
+        SearchNewestPosition(hwnd);
+}

@@ -1,0 +1,33 @@
+// Snapping to lines on the screen: whether it is on, the line the last search found, and the
+// reading it gives. The measured angle itself stays in the gauge's m_dMeasured.
+#pragma once
+
+#include <windows.h>
+
+// A line found on the screen, in screen pixels.
+struct SnapLine {
+    bool bValid;
+    double x, y;          // the point of the line nearest the cursor it was searched for
+    double dDirection;    // screen degrees
+    double dFrom, dTo;    // the stretch seen, along the direction from (x, y)
+};
+
+struct SnapState {
+    bool bOn = false;           // the menu's "Snap to lines"
+    bool bSnapped = false;      // the reading is the line's direction
+    double dDirection = 0.0;    // while snapped: the line's screen direction, toward the cursor
+    SnapLine line = {};
+    bool bCursorKnown = false;
+    POINT ptCursor = {};        // the newest cursor position, screen
+    bool bSearched = false;
+    POINT ptSearched = {};      // where the last search looked
+};
+
+// Screen degrees from the centre to the cursor.
+double DirectionFromCentre(POINT ptCentre, POINT ptCursor);
+// The direction the reading takes for the cursor with the gauge's centre at ptCentre: the
+// line's, where the cursor lies on the stretch of it that was seen and it runs toward the
+// centre. False for the plain reading.
+bool SnappedDirection(const SnapLine& line, POINT ptCentre, POINT ptCursor, double& dDirection);
+// How far the cursor has gone along the line since it was searched for.
+double DistanceAlong(const SnapLine& line, POINT ptCursor);
