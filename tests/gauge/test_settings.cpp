@@ -22,7 +22,7 @@ const char* const kKeyOrder[] = {
     "TURN_WAKU_IRO", "SIZE_NURI_IRO", "SIZE_WAKU_IRO", "SOKUTEI_KIND", "DECIMAL_DO",
     "DECIMAL_RADIAN", "DECIMAL_PERCENT", "DECIMAL_GRAD", "GENTEN_PT_X", "GENTEN_PT_Y",
     "TESSMAR_ANGLE", "TESSMAR_RADIUS", "REVERSE_F", "YOHAKU_HABA", "TURN_AUTOMATIC_F", "TURN_KIND",
-    "SHAPE_KIND", "AWAY_F", "LAYERED_DESIG", "LAYERED", "ANTIALIAS", "ARM_F",
+    "SHAPE_KIND", "AWAY_F", "LAYERED_DESIG", "LAYERED", "ANTIALIAS", "ARM_F", "SNAP_F",
 };
 
 class SettingsFile : public ::testing::Test {
@@ -113,6 +113,7 @@ TEST_F(SettingsFile, MissingFileGivesDefaultsAndClosingWritesEveryKeyInOrder)
     EXPECT_EQ(0, v.m_nLayeredMode);
     EXPECT_EQ(255, v.m_nLayeredAlpha);
     EXPECT_FALSE(v.m_bArm);
+    EXPECT_FALSE(v.m_snap.bOn);
     if (v.m_nNoSmoothing != 2) {
         EXPECT_EQ(1, v.m_nNoSmoothing);
     }
@@ -158,6 +159,8 @@ TEST_F(SettingsFile, OutOfRangeValuesAreReplacedByTheirRule)
         { "ARM_F=7", [] { return g_view.m_bArm; }, 1 },
         { "ARM_F=-1", [] { return g_view.m_bArm; }, 1 },
         { "ARM_F=abc", [] { return g_view.m_bArm; }, 0 },
+        { "SNAP_F=7", [] { return g_view.m_snap.bOn; }, 1 },
+        { "SNAP_F=abc", [] { return g_view.m_snap.bOn; }, 0 },
         { "GENTEN_PT_X=-500", [] { return g_view.m_ptOrigin.x; }, -500 },
         { "HAIKEI_IRO=4278190080", [] { return g_view.m_crBackground; }, 0xFF000000LL },
     };
@@ -169,7 +172,7 @@ TEST_F(SettingsFile, OutOfRangeValuesAreReplacedByTheirRule)
     }
 }
 
-TEST_F(SettingsFile, AFileOfTheFirstVersionReadsAsBeforeAndGetsTheArmKeyLast)
+TEST_F(SettingsFile, AFileOfTheFirstVersionReadsAsBeforeAndGetsTheArmAndSnapKeysLast)
 {
     const std::vector<std::string> firstVersion = {
         "IRO_BUF_0=255", "IRO_BUF_1=1052688", "IRO_BUF_2=2105376", "IRO_BUF_3=3158064",
@@ -188,19 +191,28 @@ TEST_F(SettingsFile, AFileOfTheFirstVersionReadsAsBeforeAndGetsTheArmKeyLast)
         strBody += line + "\r\n";
     for (bool bArmBefore : { false, true }) {
         g_view.m_bArm = bArmBefore;
+        g_view.m_snap.bOn = bArmBefore;
         Load(strBody);
         EXPECT_FALSE(g_view.m_bArm) << "no key, no arm";
+        EXPECT_FALSE(g_view.m_snap.bOn) << "no key, no snapping";
         EXPECT_EQ(150, g_view.m_nRadius);
         EXPECT_EQ(90, g_view.m_nAway);
         LoadSaveSettings(false);
         std::vector<std::string> expected = firstVersion;
         expected.push_back("ARM_F=0");
+        expected.push_back("SNAP_F=0");
         EXPECT_EQ(expected, IniLines(m_strIni));
 
         g_view.m_bArm = true;
         LoadSaveSettings(false);
-        expected.back() = "ARM_F=1";
+        expected[expected.size() - 2] = "ARM_F=1";
         EXPECT_EQ(expected, IniLines(m_strIni));
+
+        g_view.m_snap.bOn = true;
+        LoadSaveSettings(false);
+        expected.back() = "SNAP_F=1";
+        EXPECT_EQ(expected, IniLines(m_strIni));
+        g_view.m_snap.bOn = false;
     }
 }
 
@@ -257,7 +269,7 @@ TEST_F(SettingsFile, GarbageFilesLoadIntoValidStateAndSaveCleanly)
         }
         Load(strBody);
         ExpectValidState();
-        ASSERT_EQ(43u, SavedKeys().size()) << strBody;
+        ASSERT_EQ(44u, SavedKeys().size()) << strBody;
     }
 }
 

@@ -1,4 +1,4 @@
-// The settings file's keys (the 42 of the first version, then ARM_F) with the values the
+// The settings file's keys (the 42 of the first version, then ARM_F and SNAP_F) with the values the
 // program may write for each, and the ranges of the gauge's fields once a file is loaded.
 #pragma once
 
@@ -14,7 +14,7 @@ struct KeyRule {
     bool bUnsigned;
     bool (*pfnValid)(long long);
 };
-extern const KeyRule kKeyRules[43];
+extern const KeyRule kKeyRules[44];
 
 // What the profile functions read from a written file, key by key, and what is wrong with it:
 // a key missing, a value not in the canonical decimal form it is written in, or out of range.
