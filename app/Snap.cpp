@@ -33,14 +33,28 @@ BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM lParam)
     return TRUE;
 }
 
-// The windows of this program and the gauges of the other copies.
-std::vector<HWND> OwnWindows()
-{
+// The windows of this program and the gauges of the other copies. Listing them costs about as
+// much as the capture itself: the list is kept for a while, and made anew when a copy came or
+// went; where each of them is, and its shape, are read for every capture.
+struct OwnWindowList {
     std::vector<HWND> windows;
-    EnumThreadWindows(GetCurrentThreadId(), CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    DWORD dwTaken = 0;
+    bool bValid = false;
+};
+OwnWindowList g_own;
+const DWORD kOwnWindowsMs = 250;
+
+const std::vector<HWND>& OwnWindows()
+{
+    if (g_own.bValid && GetTickCount() - g_own.dwTaken < kOwnWindowsMs)
+        return g_own.windows;
+    g_own.windows.clear();
+    EnumThreadWindows(GetCurrentThreadId(), CollectWindow, reinterpret_cast<LPARAM>(&g_own.windows));
     for (HWND hwnd = NULL; (hwnd = FindWindowExW(NULL, hwnd, g_szWindowClass, NULL)) != NULL;)
-        windows.push_back(hwnd);
-    return windows;
+        g_own.windows.push_back(hwnd);
+    g_own.dwTaken = GetTickCount();
+    g_own.bValid = true;
+    return g_own.windows;
 }
 
 // The reading for the cursor at ptScreen from the line known now; true when it asked for a paint.
@@ -63,7 +77,9 @@ bool ApplyLine(HWND hwnd, POINT ptClient, POINT ptScreen, POINT ptCentre)
     return bChanged || bSign;
 }
 
-FoundLine Search(POINT ptCentre, POINT ptCursor)
+} // namespace
+
+FoundLine SearchForLine(POINT ptCentre, POINT ptCursor)
 {
     const double d = std::hypot((double)(ptCursor.x - ptCentre.x), (double)(ptCursor.y - ptCentre.y));
     LineSearch search = { (double)ptCursor.x, (double)ptCursor.y, DirectionFromCentre(ptCentre, ptCursor),
@@ -77,8 +93,6 @@ FoundLine Search(POINT ptCentre, POINT ptCursor)
     search.dCursorY -= ptOrigin.y;
     return FindLine(g_capture.View(), search);
 }
-
-} // namespace
 
 bool TrackCursorSnapping(HWND hwnd, POINT ptClient, POINT ptScreen)
 {
@@ -106,7 +120,7 @@ void SearchNewestPosition(HWND hwnd)
         return;
     const POINT ptCentre = CentreOnScreen(hwnd);
     const POINT ptCursor = s.ptCursor;
-    const FoundLine found = Search(ptCentre, ptCursor);
+    const FoundLine found = SearchForLine(ptCentre, ptCursor);
     const double r = DegreesToRadians(found.dDirection);
     s.line = { found.bFound, ptCursor.x - found.dOffset * std::sin(r), ptCursor.y + found.dOffset * std::cos(r),
                found.dDirection, found.dFrom, found.dTo };
@@ -115,6 +129,16 @@ void SearchNewestPosition(HWND hwnd)
     POINT ptClient = ptCursor;
     ScreenToClient(hwnd, &ptClient);
     ApplyLine(hwnd, ptClient, ptCursor, ptCentre);
+}
+
+void ForgetOwnWindows()
+{
+    g_own.bValid = false;
+}
+
+void ScreenChanged()
+{
+    g_capture.ScreenChanged();
 }
 
 void ToggleSnap(HWND hwnd)

@@ -85,6 +85,7 @@ static bool OnCommand(HWND hwnd, WORD wId)
         return true;
     case ID_SETTINGS:
         OpenSettingsDialog(hwnd);
+        ForgetOwnWindows();
         return true;
     case ID_SETTINGS_CLOSED:
         CloseSettingsDialog();
@@ -120,6 +121,7 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     case WM_APP_PLURAL:
         OnPluralMessage(hwnd, wParam, lParam);
+        ForgetOwnWindows();
         return 0;
     case WM_APP_MOUSEPOS:
         OnMousePos(hwnd, wParam, lParam);
@@ -142,6 +144,7 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     case WM_DISPLAYCHANGE:
         ReadRefreshRate(hwnd);
+        ScreenChanged();
         break;
     case WM_ERASEBKGND:
         return 1;

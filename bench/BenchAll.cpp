@@ -45,7 +45,7 @@ const char* const kFigures[] = {
     "paint-vs-design-minimum",     "wmpaint-vs-one-blit-wmpaint",     "tracking-cpu-vs-poller",
     "tracking-latency-vs-poller",  "stream-latency-vs-poller",        "rebuild-same-shape-vs-fill-rays",
     "rotate-step-vs-window-calls", "hook-vs-parts",                   "start-vs-minimal",
-    "private-bytes-above-minimal-frames",
+    "private-bytes-above-minimal-frames", "snap-vs-capture",             "tracking-cpu-snap-vs-plain",
 };
 
 const char kSummary[] = "summary ";
@@ -155,6 +155,7 @@ int main(int argc, char** argv)
     bAll &= Run(L"bench_hook", L"");
     bAll &= Run(L"bench_tracking", L"");
     bAll &= Run(L"bench_startup", L"10 --account");
+    bAll &= Run(L"bench_snap", strRuns);
     bAll &= PrintSummaries();
     return bAll ? 0 : 1;
 }

@@ -20,12 +20,16 @@ namespace {
 const int kHalfRow = 7;
 const int kRowSamples = 2 * kHalfRow + 1;
 // The least sum of colour changes across a row (over the three channels) that counts as a line.
-const float kMinStrength = 60.0f;
-// At most this share of a row's colour changes may lie in its two outer samples on each side:
+const long long kMinStrength = 60;
+// At most a tenth of a row's colour changes may lie in its two outer samples on each side:
 // a line has flat background there, noise and busy pictures do not.
-const float kMaxEndShare = 0.1f;
-// Rows near the cursor that centre the row on the line before the whole reach is followed.
+const long long kEndShareDivisor = 10;
+// Rows near the cursor that centre the row on the line before the whole reach is followed;
+// the rows taken there, over the whole reach, and for the final fit square to the line.
 const int kNearRows = 24;
+const int kNearStep = 2;
+const int kReachStep = 3;
+const int kFinalStep = 2;
 // Rows that may fail in a row (crossings, covered pixels) without ending the line.
 const int kMaxGap = 6;
 // A row whose centre lies farther than this from the fitted line is not on it.
@@ -37,30 +41,32 @@ const double kMinRowShare = 0.75;
 const double kMaxRms = 0.4;
 const double kMarginDegrees = 1.0;
 
+// Colours in fixed point: 8 bits of each weight, so a channel is at most 255 << 16.
 class CSampler {
 public:
     explicit CSampler(const PixelView& view) : m_view(view) {}
 
     // Bilinear colour at (x, y); false where a pixel it needs is outside or masked.
-    bool At(double x, double y, float rgb[3]) const
+    bool At(double x, double y, int rgb[3]) const
     {
-        const int x0 = (int)std::floor(x), y0 = (int)std::floor(y);
-        if (x0 < 0 || y0 < 0 || x0 + 1 >= m_view.nWidth || y0 + 1 >= m_view.nHeight)
+        if (x < 0.0 || y < 0.0)
             return false;
-        const int i = y0 * m_view.nWidth + x0;
-        const int corners[4] = { i, i + 1, i + m_view.nWidth, i + m_view.nWidth + 1 };
-        if (m_view.pMasked != nullptr)
-            for (int c : corners)
-                if (m_view.pMasked[c] != 0)
-                    return false;
-        const float fx = (float)(x - x0), fy = (float)(y - y0);
-        const float w[4] = { (1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy };
-        rgb[0] = rgb[1] = rgb[2] = 0.0f;
-        for (int k = 0; k < 4; k++) {
-            const DWORD p = m_view.pPixels[corners[k]];
-            rgb[0] += w[k] * (float)((p >> 16) & 0xFF);
-            rgb[1] += w[k] * (float)((p >> 8) & 0xFF);
-            rgb[2] += w[k] * (float)(p & 0xFF);
+        const int x0 = (int)x, y0 = (int)y;
+        if (x0 + 1 >= m_view.nWidth || y0 + 1 >= m_view.nHeight)
+            return false;
+        const int w = m_view.nWidth;
+        const int i = y0 * w + x0;
+        if (m_view.pMasked != nullptr
+            && (m_view.pMasked[i] | m_view.pMasked[i + 1] | m_view.pMasked[i + w] | m_view.pMasked[i + w + 1]) != 0)
+            return false;
+        const int fx = (int)((x - x0) * 256.0), fy = (int)((y - y0) * 256.0);
+        const DWORD p00 = m_view.pPixels[i], p01 = m_view.pPixels[i + 1];
+        const DWORD p10 = m_view.pPixels[i + w], p11 = m_view.pPixels[i + w + 1];
+        for (int c = 0; c < 3; c++) {
+            const int nShift = 16 - 8 * c;
+            const int nTop = (int)((p00 >> nShift) & 0xFF) * (256 - fx) + (int)((p01 >> nShift) & 0xFF) * fx;
+            const int nBottom = (int)((p10 >> nShift) & 0xFF) * (256 - fx) + (int)((p11 >> nShift) & 0xFF) * fx;
+            rgb[c] = nTop * (256 - fy) + nBottom * fy;
         }
         return true;
     }
@@ -97,25 +103,26 @@ struct RowCentre {
 // line there.
 bool MeasureRow(const CSampler& sampler, const Frame& f, int t, double sCentre, double& s)
 {
-    float rgb[kRowSamples][3];
+    int rgb[kRowSamples][3];
     for (int k = 0; k < kRowSamples; k++) {
         const double o = sCentre + (k - kHalfRow);
         if (!sampler.At(f.x + t * f.ux + o * f.nx, f.y + t * f.uy + o * f.ny, rgb[k]))
             return false;
     }
-    float g[kRowSamples - 1];
-    float fSum = 0.0f, fMoment = 0.0f;
+    // Sums in 1/65536 of a colour level; the moment about the row's start, in half samples.
+    long long g[kRowSamples - 1];
+    long long nSum = 0, nMoment = 0;
     for (int k = 0; k + 1 < kRowSamples; k++) {
-        g[k] = std::fabs(rgb[k + 1][0] - rgb[k][0]) + std::fabs(rgb[k + 1][1] - rgb[k][1])
-            + std::fabs(rgb[k + 1][2] - rgb[k][2]);
-        fSum += g[k];
-        fMoment += g[k] * ((float)(k - kHalfRow) + 0.5f);
+        g[k] = std::abs(rgb[k + 1][0] - rgb[k][0]) + std::abs(rgb[k + 1][1] - rgb[k][1])
+            + std::abs(rgb[k + 1][2] - rgb[k][2]);
+        nSum += g[k];
+        nMoment += g[k] * (2 * k + 1);
     }
     const int n = kRowSamples - 1;
-    const float fEnds = g[0] + g[1] + g[n - 2] + g[n - 1];
-    if (fSum < kMinStrength || fEnds > kMaxEndShare * fSum)
+    const long long nEnds = g[0] + g[1] + g[n - 2] + g[n - 1];
+    if (nSum < kMinStrength * 65536 || nEnds * kEndShareDivisor > nSum)
         return false;
-    s = sCentre + fMoment / fSum;
+    s = sCentre - kHalfRow + 0.5 * (double)nMoment / (double)nSum;
     return true;
 }
 
@@ -158,19 +165,21 @@ bool FitLine(const std::vector<RowCentre>& rows, Fit& fit)
     return true;
 }
 
-// The rows that run on without a longer gap from the row nearest the cursor out to both sides.
-std::vector<RowCentre> AroundCursor(const std::vector<RowCentre>& rows)
+// The rows that run on without a longer gap from the row nearest the cursor out to both sides,
+// of rows taken nStep apart.
+std::vector<RowCentre> AroundCursor(const std::vector<RowCentre>& rows, int nStep)
 {
+    const int nJump = kMaxGap + nStep;
     size_t iNear = rows.size();
     for (size_t i = 0; i < rows.size(); i++)
         if (iNear == rows.size() || std::abs(rows[i].t) < std::abs(rows[iNear].t))
             iNear = i;
-    if (iNear == rows.size() || std::abs(rows[iNear].t) > kMaxGap)
+    if (iNear == rows.size() || std::abs(rows[iNear].t) > nJump - 1)
         return {};
     size_t iFrom = iNear, iTo = iNear;
-    while (iTo + 1 < rows.size() && rows[iTo + 1].t - rows[iTo].t <= kMaxGap + 1)
+    while (iTo + 1 < rows.size() && rows[iTo + 1].t - rows[iTo].t <= nJump)
         iTo++;
-    while (iFrom > 0 && rows[iFrom].t - rows[iFrom - 1].t <= kMaxGap + 1)
+    while (iFrom > 0 && rows[iFrom].t - rows[iFrom - 1].t <= nJump)
         iFrom--;
     return std::vector<RowCentre>(rows.begin() + iFrom, rows.begin() + iTo + 1);
 }
@@ -184,19 +193,22 @@ std::vector<RowCentre> DropMisses(const std::vector<RowCentre>& rows, const Mode
     return kept;
 }
 
-// Measures rows nFrom..nTo around the model and fits the line to those that show it.
-bool FollowLine(const CSampler& sampler, const Frame& f, const Model& guess, int nFrom, int nTo, Fit& fit)
+// Measures every nStep-th row from nFrom to nTo around the model and fits the line to those
+// that show it.
+bool FollowLine(const CSampler& sampler, const Frame& f, const Model& guess, int nFrom, int nTo, int nStep, Fit& fit)
 {
     std::vector<RowCentre> rows;
-    for (int t = nFrom; t <= nTo; t++) {
+    for (int t = nFrom - (nFrom % nStep); t <= nTo; t += nStep) {
+        if (t < nFrom)
+            continue;
         double s;
         if (MeasureRow(sampler, f, t, guess.a + guess.b * t, s))
             rows.push_back({ t, s });
     }
     if (!FitLine(rows, fit))
         return false;
-    rows = AroundCursor(DropMisses(rows, fit.model));
-    return FitLine(rows, fit) && FitLine(AroundCursor(DropMisses(rows, fit.model)), fit);
+    rows = AroundCursor(DropMisses(rows, fit.model), nStep);
+    return FitLine(rows, fit) && FitLine(AroundCursor(DropMisses(rows, fit.model), nStep), fit);
 }
 
 } // namespace
@@ -234,21 +246,21 @@ FoundLine FindLine(const PixelView& view, const LineSearch& search)
     Model m = { 0.0, 0.0 };
     // Near the cursor first, twice, so that the rows centre on the line before they reach out.
     for (int nPass = 0; nPass < 2; nPass++) {
-        if (!FollowLine(sampler, f, m, std::max(nBack, -kNearRows), kNearRows, fit))
+        if (!FollowLine(sampler, f, m, std::max(nBack, -kNearRows), kNearRows, kNearStep, fit))
             return none;
         m = fit.model;
     }
-    if (!FollowLine(sampler, f, m, nBack, kLineReach, fit))
+    if (!FollowLine(sampler, f, m, nBack, kLineReach, kReachStep, fit))
         return none;
     // Then once more with the rows square to the line found.
     double dDirection = search.dDirection + std::atan(fit.model.b) * 180.0 / kPi;
     f = FrameAt(search, dDirection);
     m = { fit.model.a / std::sqrt(1.0 + fit.model.b * fit.model.b), 0.0 };
-    if (!FollowLine(sampler, f, m, nBack, kLineReach, fit))
+    if (!FollowLine(sampler, f, m, nBack, kLineReach, kFinalStep, fit))
         return none;
     dDirection += std::atan(fit.model.b) * 180.0 / kPi;
     const int nLength = fit.nTo - fit.nFrom;
-    const bool bLine = nLength >= kMinLength && fit.nRows >= kMinRowShare * (nLength + 1) && fit.dRms <= kMaxRms
+    const bool bLine = nLength >= kMinLength && fit.nRows >= kMinRowShare * (nLength / kFinalStep + 1) && fit.dRms <= kMaxRms
         && std::fabs(fit.model.a) <= kLineNearCursor && std::fabs(dDirection - search.dDirection) <= search.dTolerance;
     if (!bLine)
         return none;

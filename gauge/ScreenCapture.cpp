@@ -3,7 +3,8 @@
 #include <algorithm>
 
 CScreenCapture::CScreenCapture()
-    : m_hdc(NULL), m_hbm(NULL), m_hbmOld(NULL), m_pBits(nullptr), m_size{ 0, 0 }, m_rc{ 0, 0, 0, 0 }
+    : m_hdc(NULL), m_hbm(NULL), m_hbmOld(NULL), m_pBits(nullptr), m_size{ 0, 0 }, m_rc{ 0, 0, 0, 0 },
+      m_rcScreen{ 0, 0, 0, 0 }, m_bScreenKnown(false)
 {
 }
 
@@ -53,13 +54,15 @@ bool CScreenCapture::Capture(const RECT& rc, const std::vector<HWND>& ownWindows
     if (!Fit(rc.right - rc.left, rc.bottom - rc.top))
         return false;
     m_rc = rc;
+    if (!m_bScreenKnown) {
+        const int x = GetSystemMetrics(SM_XVIRTUALSCREEN), y = GetSystemMetrics(SM_YVIRTUALSCREEN);
+        m_rcScreen = { x, y, x + GetSystemMetrics(SM_CXVIRTUALSCREEN), y + GetSystemMetrics(SM_CYVIRTUALSCREEN) };
+        m_bScreenKnown = true;
+    }
     // A copy whose source reaches past the screen's edge comes back black as a whole.
-    const RECT rcScreen = { GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
-                            GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
-                            GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN) };
     RECT rcSource;
     std::fill(m_mask.begin(), m_mask.end(), 1);
-    if (!IntersectRect(&rcSource, &rc, &rcScreen))
+    if (!IntersectRect(&rcSource, &rc, &m_rcScreen))
         return false;
     HDC hdcScreen = GetDC(NULL);
     if (hdcScreen == NULL)

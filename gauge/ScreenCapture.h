@@ -21,6 +21,8 @@ public:
     // The pixels of the last capture; pixel (0, 0) is the screen's Origin().
     PixelView View() const;
     POINT Origin() const { return { m_rc.left, m_rc.top }; }
+    // The screen's size or arrangement changed (WM_DISPLAYCHANGE).
+    void ScreenChanged() { m_bScreenKnown = false; }
 
 private:
     bool Fit(int cx, int cy);
@@ -34,4 +36,7 @@ private:
     SIZE m_size;
     RECT m_rc;
     std::vector<BYTE> m_mask;
+    // Asking for the virtual screen's rectangle costs a tenth of a millisecond here.
+    RECT m_rcScreen;
+    bool m_bScreenKnown;
 };
