@@ -14,11 +14,19 @@ namespace {
 
 // A search is made anew once the cursor has gone this far along the line it last found.
 const double kResearchAlong = 32.0;
-const UINT kRestMs = 150;
+const UINT kRestMs = 100;
 // The line must run on past the centre's own surroundings toward it.
 const double kBackBeforeCentre = 6.0;
 
 CScreenCapture g_capture;
+
+// The rest timer runs while the cursor moves; a tick that finds it where the last one did
+// means it rested.
+struct RestTimer {
+    bool bRunning = false;
+    POINT ptLastTick = {};
+};
+RestTimer g_rest;
 
 POINT CentreOnScreen(HWND hwnd)
 {
@@ -108,8 +116,22 @@ bool TrackCursorSnapping(HWND hwnd, POINT ptClient, POINT ptScreen)
         InvalidateRect(hwnd, NULL, FALSE);
         bAsked = true;
     }
-    SetTimer(hwnd, kSnapRestTimer, kRestMs, NULL);
+    // One timer for a whole stream of moves: setting it anew for each costs more than a search.
+    if (!g_rest.bRunning)
+        g_rest.bRunning = SetTimer(hwnd, kSnapRestTimer, kRestMs, NULL) != 0;
     return bAsked;
+}
+
+void OnSnapRestTimer(HWND hwnd)
+{
+    const SnapState& s = g_view.m_snap;
+    if (s.ptCursor.x != g_rest.ptLastTick.x || s.ptCursor.y != g_rest.ptLastTick.y) {
+        g_rest.ptLastTick = s.ptCursor;
+        return;
+    }
+    KillTimer(hwnd, kSnapRestTimer);
+    g_rest.bRunning = false;
+    SearchNewestPosition(hwnd);
 }
 
 void SearchNewestPosition(HWND hwnd)
@@ -148,6 +170,7 @@ void ToggleSnap(HWND hwnd)
     s.line.bValid = false;
     s.bSearched = false;
     KillTimer(hwnd, kSnapRestTimer);
+    g_rest.bRunning = false;
     // Positions are followed for snapping only while it is on: the reading starts from where
     // the cursor is now.
     s.bCursorKnown = GetCursorPos(&s.ptCursor) != FALSE;

@@ -12,6 +12,8 @@ constexpr UINT_PTR kSnapRestTimer = 30;
 
 // A cursor position (client and screen) while snapping is on; true when it asked for a paint.
 bool TrackCursorSnapping(HWND hwnd, POINT ptClient, POINT ptScreen);
+// WM_TIMER of kSnapRestTimer.
+void OnSnapRestTimer(HWND hwnd);
 // After a paint, and when the cursor rested: looks for a line at the newest position, unless
 // it was looked for there already.
 void SearchNewestPosition(HWND hwnd);

@@ -151,8 +151,7 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_TIMER:
         if (wParam != kSnapRestTimer)
             break;
-        KillTimer(hwnd, kSnapRestTimer);
-        SearchNewestPosition(hwnd);
+        OnSnapRestTimer(hwnd);
         return 0;
     case WM_SETCURSOR:
         if (OnSetCursor(hwnd, lParam))

@@ -124,22 +124,22 @@ protected:
     };
     // The reading where the cursor came to rest near pt, and the plain one there, once the
     // gauge has painted that position and looked for a line there: a paint the test asks for
-    // runs the search that follows every paint before it returns. A late echo can leave the
-    // cursor a pixel short of pt; the reading is taken where it is.
+    // runs the search that follows every paint before it returns. The reading is taken where
+    // the cursor is (an echo can leave it a pixel short of pt); an echo that reached the gauge
+    // after the position gets the position given again, while a snap stays.
     static Settled SettledAt(POINT pt)
     {
-        CopiedAt(pt, [&](const std::wstring& s) { return s == PlainText(pt); });
         Settled settled;
-        POINT ptNow;
-        for (int nTry = 0; nTry < 4; nTry++) {
+        for (int nTry = 0; nTry < 3; nTry++) {
+            CopiedAt(pt, [&](const std::wstring& s) { return s == PlainText(pt); });
+            POINT ptNow, ptAfter;
             GetCursorPos(&ptNow);
             settled.strPlain = PlainText(ptNow);
             WaitUntil([&] { return CopiedValue(*s_pGauge) == settled.strPlain; }, 1000);
             UpdateWindow(s_pGauge->Window());
             settled.strRead = CopiedValue(*s_pGauge);
-            POINT ptAfter;
             GetCursorPos(&ptAfter);
-            if (ptAfter.x == ptNow.x && ptAfter.y == ptNow.y)
+            if (settled.strRead == settled.strPlain && ptAfter.x == ptNow.x && ptAfter.y == ptNow.y)
                 break;
         }
         return settled;
