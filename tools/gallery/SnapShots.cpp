@@ -2,6 +2,7 @@
 // on, and two places where it does not snap (a noisy patch, a short line toward the centre)
 // on a picture that a window of this program shows.
 #include <cmath>
+#include <string>
 
 #include "res/resource.h"
 #include "tests/support/LinePicture.h"
@@ -54,16 +55,18 @@ void ShootSnap(CAlbum& album, CTessmar& gauge)
     gauge.Command(ID_SNAP);
     Sleep(300);
     album.Save(L"desktop-snap", ReadSettledScreen(rc, 1, true));
+    gauge.Close();
 
+    // Wine can leave a window shown later over another program's topmost one: the picture
+    // comes first, then the gauge again, with snapping on from its settings.
     CPictureWindow picture;
     if (!picture.Ok()) {
         album.Missing(L"snap-noise", L"no window for the picture");
-        gauge.Close();
         return;
     }
     LinePicture pic = FlatPicture(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 0x2C4A76);
     const LinePicture noise = NoisePicture(160, 160, 5);
-    const POINT ptNoise = PixelAlong(scene::ptA.x, scene::ptA.y, 326.3, 260);
+    const POINT ptNoise = PixelAlong(scene::ptA.x, scene::ptA.y, 318.0, 260);
     for (int y = 0; y < 160; y++)
         for (int x = 0; x < 160; x++)
             pic.pixels[(ptNoise.y - 80 + y) * pic.nWidth + ptNoise.x - 80 + x] = noise.pixels[y * 160 + x];
@@ -72,8 +75,11 @@ void ShootSnap(CAlbum& album, CTessmar& gauge)
     DrawCoverageLine(pic, ptShort.x - 20 * std::cos(r), ptShort.y - 20 * std::sin(r), ptShort.x + 20 * std::cos(r),
                      ptShort.y + 20 * std::sin(r), 3.0, 0x5AD6FF);
     picture.Show(pic);
-    // Wine can put a window shown later over another program's topmost one.
-    SetWindowPos(gauge.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    gauge.WriteIni(std::string(kIniSnap) + "SNAP_F=1\r\n");
+    if (!gauge.Start()) {
+        album.Missing(L"snap-noise", L"the copy for snapping did not start again");
+        return;
+    }
     for (const auto& shot : { std::make_pair(L"snap-noise", ptNoise), std::make_pair(L"snap-short-line", ptShort) }) {
         PutCursor(shot.second);
         Sleep(300);
