@@ -5,8 +5,8 @@
 #include "dialogs/Settei.h"
 #include "gauge/TrayIcons.h"
 #include "gauge/View.h"
-#include "interact/Layout.h"
 #include "res/resource.h"
+#include "window/Layout.h"
 
 namespace {
 struct BaseDirection {

@@ -1,11 +1,12 @@
 #include "app/MousePos.h"
 
-#include "app/Messages.h"
 #include "app/PaintPacing.h"
-#include "app/Plural.h"
 #include "app/Snap.h"
+#include "copies/Plural.h"
 #include "gauge/Value.h"
 #include "gauge/View.h"
+#include "hook/HookMouse.h"
+#include "hook/Messages.h"
 
 void OnMousePos(HWND hwnd, WPARAM wParam, LPARAM lParam)
 {
@@ -15,7 +16,7 @@ void OnMousePos(HWND hwnd, WPARAM wParam, LPARAM lParam)
     const POINT ptScreen = UnpackCursorPos(lParam);
     POINT pt = ptScreen;
     ScreenToClient(hwnd, &pt);
-    if (g_view.m_snap.bOn) {
+    if (g_view.m_bSnap) {
         NoteCursorPosition(TrackCursorSnapping(hwnd, pt, ptScreen));
         return;
     }

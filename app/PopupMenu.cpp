@@ -7,8 +7,8 @@
 #include "dialogs/Settei.h"
 #include "gauge/View.h"
 #include "interact/HitTest.h"
-#include "interact/Layout.h"
 #include "res/resource.h"
+#include "window/Layout.h"
 
 void ShowGaugeMenu(HWND hwnd)
 {
@@ -44,7 +44,7 @@ void AdjustPopupMenu(HWND hwnd, HMENU hmenu)
         CheckItem(hmenu, ID_TOPMOST);
     if (g_view.m_bArm)
         CheckItem(hmenu, ID_ARM);
-    if (g_view.m_snap.bOn)
+    if (g_view.m_bSnap)
         CheckItem(hmenu, ID_SNAP);
     // By command, so the items inside the nested base-direction pop-up are reached too.
     if (const WORD wBase = CommandOfBaseAngle(g_view.m_dBaseAngle))

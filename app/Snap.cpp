@@ -7,6 +7,7 @@
 #include "gauge/Angles.h"
 #include "gauge/LineFinder.h"
 #include "gauge/ScreenCapture.h"
+#include "gauge/Snap.h"
 #include "gauge/Value.h"
 #include "gauge/View.h"
 
@@ -19,6 +20,17 @@ const UINT kRestMs = 100;
 const double kBackBeforeCentre = 6.0;
 
 CScreenCapture g_capture;
+
+// What the searches know: the line the last one found, where the cursor is and where the last
+// search looked. Positions are followed here only while snapping is on.
+struct SnapTrack {
+    SnapLine line = {};
+    bool bCursorKnown = false;
+    POINT ptCursor = {};
+    bool bSearched = false;
+    POINT ptSearched = {};
+};
+SnapTrack g_track;
 
 // The rest timer runs while the cursor moves; a tick that finds it where the last one did
 // means it rested.
@@ -68,16 +80,16 @@ const std::vector<HWND>& OwnWindows()
 // The reading for the cursor at ptScreen from the line known now; true when it asked for a paint.
 bool ApplyLine(HWND hwnd, POINT ptClient, POINT ptScreen, POINT ptCentre)
 {
-    SnapState& s = g_view.m_snap;
-    double v = AngleToOffset(ptClient.x - g_view.m_ptOriginClient.x, ptClient.y - g_view.m_ptOriginClient.y,
-                             g_view.m_dBaseAngle, g_view.m_bReverse);
+    CTessmarView& g = g_view;
+    double v = AngleToOffset(ptClient.x - g.m_ptOriginClient.x, ptClient.y - g.m_ptOriginClient.y, g.m_dBaseAngle,
+                             g.m_bReverse);
     double dDirection = 0.0;
-    const bool bSnapped = SnappedDirection(s.line, ptCentre, ptScreen, dDirection);
+    const bool bSnapped = SnappedDirection(g_track.line, ptCentre, ptScreen, dDirection);
     if (bSnapped)
-        v = MeasuredOfDirection(dDirection);
-    const bool bSign = bSnapped != s.bSnapped;
-    s.bSnapped = bSnapped;
-    s.dDirection = dDirection;
+        v = MeasuredOfDirection(g, dDirection);
+    const bool bSign = bSnapped != g.m_bSnapped;
+    g.m_bSnapped = bSnapped;
+    g.m_dSnapDirection = dDirection;
     const bool bChanged = v != g_view.m_dMeasured;
     SetMeasured(v, hwnd);
     if (bSign)
@@ -104,7 +116,7 @@ FoundLine SearchForLine(POINT ptCentre, POINT ptCursor)
 
 bool TrackCursorSnapping(HWND hwnd, POINT ptClient, POINT ptScreen)
 {
-    SnapState& s = g_view.m_snap;
+    SnapTrack& s = g_track;
     s.bCursorKnown = true;
     s.ptCursor = ptScreen;
     bool bAsked = ApplyLine(hwnd, ptClient, ptScreen, CentreOnScreen(hwnd));
@@ -112,7 +124,7 @@ bool TrackCursorSnapping(HWND hwnd, POINT ptClient, POINT ptScreen)
     if (bSearchedHere)
         return bAsked;
     // Along the line the reading does not change: a paint now and then keeps the search going.
-    if (!bAsked && s.bSnapped && std::fabs(DistanceAlong(s.line, ptScreen)) > kResearchAlong) {
+    if (!bAsked && g_view.m_bSnapped && std::fabs(DistanceAlong(s.line, ptScreen)) > kResearchAlong) {
         InvalidateRect(hwnd, NULL, FALSE);
         bAsked = true;
     }
@@ -124,7 +136,7 @@ bool TrackCursorSnapping(HWND hwnd, POINT ptClient, POINT ptScreen)
 
 void OnSnapRestTimer(HWND hwnd)
 {
-    const SnapState& s = g_view.m_snap;
+    const SnapTrack& s = g_track;
     if (s.ptCursor.x != g_rest.ptLastTick.x || s.ptCursor.y != g_rest.ptLastTick.y) {
         g_rest.ptLastTick = s.ptCursor;
         return;
@@ -136,8 +148,8 @@ void OnSnapRestTimer(HWND hwnd)
 
 void SearchNewestPosition(HWND hwnd)
 {
-    SnapState& s = g_view.m_snap;
-    if (!s.bOn || !s.bCursorKnown || !IsWindowVisible(hwnd)
+    SnapTrack& s = g_track;
+    if (!g_view.m_bSnap || !s.bCursorKnown || !IsWindowVisible(hwnd)
         || (s.bSearched && s.ptSearched.x == s.ptCursor.x && s.ptSearched.y == s.ptCursor.y))
         return;
     const POINT ptCentre = CentreOnScreen(hwnd);
@@ -165,8 +177,8 @@ void ScreenChanged()
 
 void ToggleSnap(HWND hwnd)
 {
-    SnapState& s = g_view.m_snap;
-    s.bOn = !s.bOn;
+    SnapTrack& s = g_track;
+    g_view.m_bSnap = !g_view.m_bSnap;
     s.line.bValid = false;
     s.bSearched = false;
     KillTimer(hwnd, kSnapRestTimer);
@@ -179,6 +191,6 @@ void ToggleSnap(HWND hwnd)
         ScreenToClient(hwnd, &ptClient);
         ApplyLine(hwnd, ptClient, s.ptCursor, CentreOnScreen(hwnd));
     }
-    if (s.bOn)
+    if (g_view.m_bSnap)
         SearchNewestPosition(hwnd);
 }

@@ -10,9 +10,9 @@
 
 #include "app/Snap.h"
 #include "bench/BenchSupport.h"
-#include "tests/support/GaugeWindow.h"
-#include "tests/support/LinePicture.h"
-#include "tests/support/PictureWindow.h"
+#include "probes/GaugeWindow.h"
+#include "probes/LinePicture.h"
+#include "probes/PictureWindow.h"
 
 namespace {
 

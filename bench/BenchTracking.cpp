@@ -20,8 +20,8 @@
 #include "bench/BenchSupport.h"
 #include "bench/PaintProbe.h"
 #include "hook/HookMouse.h"
-#include "tests/support/LinePicture.h"
-#include "tests/support/PictureWindow.h"
+#include "probes/LinePicture.h"
+#include "probes/PictureWindow.h"
 
 namespace {
 

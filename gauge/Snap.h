@@ -1,5 +1,4 @@
-// Snapping to lines on the screen: whether it is on, the line the last search found, and the
-// reading it gives. The measured angle itself stays in the gauge's m_dMeasured.
+// A line found on the screen, and whether a cursor position lies on it toward the centre.
 #pragma once
 
 #include <windows.h>
@@ -10,17 +9,6 @@ struct SnapLine {
     double x, y;          // the point of the line nearest the cursor it was searched for
     double dDirection;    // screen degrees
     double dFrom, dTo;    // the stretch seen, along the direction from (x, y)
-};
-
-struct SnapState {
-    bool bOn = false;           // the menu's "Snap to lines"
-    bool bSnapped = false;      // the reading is the line's direction
-    double dDirection = 0.0;    // while snapped: the line's screen direction, toward the cursor
-    SnapLine line = {};
-    bool bCursorKnown = false;
-    POINT ptCursor = {};        // the newest cursor position, screen
-    bool bSearched = false;
-    POINT ptSearched = {};      // where the last search looked
 };
 
 // Screen degrees from the centre to the cursor.

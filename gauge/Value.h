@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "gauge/Settings.h"
+
 // Size of the buffer FormatValue writes into, terminating zero included.
 constexpr int kcchValueText = 64;
 
@@ -16,13 +18,13 @@ void TrackCursor(POINT pt, HWND hwnd);
 void SetMeasured(double v, HWND hwnd);
 
 // The measured angle of a screen direction, counted from the base line in the scale's direction.
-double MeasuredOfDirection(double dScreenDegrees);
-// The screen direction the reading measures: the cursor's, or the line's while snapped; false
-// while there is no direction.
-bool MeasuredDirection(double& dScreenDegrees);
+double MeasuredOfDirection(const CGaugeSettings& s, double dScreenDegrees);
+// The screen direction a measured angle reads: the cursor's, or the line's while snapped;
+// false while there is no direction.
+bool MeasuredDirection(const CGaugeSettings& s, double dMeasured, double& dScreenDegrees);
 
 // The value text of the measured angle in the chosen unit: a number, "---" or "-".
-void FormatValue(wchar_t* pszText);
+void FormatValue(const CGaugeSettings& s, double dMeasured, wchar_t* pszText);
 
 // Puts the value text on the clipboard, owned by hwnd; on failure the clipboard keeps what it had.
 BOOL CopyValueToClipboard(HWND hwnd);

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "res/resource.h"
 #include "tests/e2e/Clipboard.h"
 #include "tests/e2e/Driver.h"
-#include "tests/support/LinePicture.h"
-#include "tests/support/PictureWindow.h"
+#include "probes/LinePicture.h"
+#include "probes/PictureWindow.h"
 
 namespace {
 
 const double kPi = 3.141592653589793;
-const WPARAM kSnap = 32790;
 const POINT kCentre = { 640, 512 };
 const DWORD kPaper = 0xF8F4EC;
 const DWORD kInk = 0x183048;
@@ -193,7 +193,7 @@ TEST_F(Snapping, SwitchedOffTheReadingIsThePlainOneAndOnAgainItSnaps)
     const POINT pt = PixelAlong(kCentre.x, kCentre.y, dAngle + 0.8, 200);
     ASSERT_NE(PlainText(pt), L"17.00") << "the plain reading must differ from the line's";
     for (bool bOn : { false, true }) {
-        SendMessageW(s_pGauge->Window(), WM_COMMAND, kSnap, 0);
+        SendMessageW(s_pGauge->Window(), WM_COMMAND, ID_SNAP, 0);
         if (bOn) {
             EXPECT_EQ("17.00", Narrow(CopiedAt(pt, [](const std::wstring& s) { return s == L"17.00"; })));
         } else {

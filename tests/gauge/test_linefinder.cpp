@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "gauge/LineFinder.h"
-#include "tests/support/LinePicture.h"
+#include "probes/LinePicture.h"
 
 namespace {
 

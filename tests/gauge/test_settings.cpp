@@ -113,12 +113,12 @@ TEST_F(SettingsFile, MissingFileGivesDefaultsAndClosingWritesEveryKeyInOrder)
     EXPECT_EQ(0, v.m_nLayeredMode);
     EXPECT_EQ(255, v.m_nLayeredAlpha);
     EXPECT_FALSE(v.m_bArm);
-    EXPECT_FALSE(v.m_snap.bOn);
+    EXPECT_FALSE(v.m_bSnap);
     if (v.m_nNoSmoothing != 2) {
         EXPECT_EQ(1, v.m_nNoSmoothing);
     }
     for (int i = 0; i < 16; i++)
-        EXPECT_EQ((COLORREF)(i * 0x101010), g_crCustColors[i]);
+        EXPECT_EQ((COLORREF)(i * 0x101010), g_view.m_crCustColors[i]);
 
     const std::vector<std::string> keys = SavedKeys();
     EXPECT_EQ(std::vector<std::string>(std::begin(kKeyOrder), std::end(kKeyOrder)), keys);
@@ -159,8 +159,8 @@ TEST_F(SettingsFile, OutOfRangeValuesAreReplacedByTheirRule)
         { "ARM_F=7", [] { return g_view.m_bArm; }, 1 },
         { "ARM_F=-1", [] { return g_view.m_bArm; }, 1 },
         { "ARM_F=abc", [] { return g_view.m_bArm; }, 0 },
-        { "SNAP_F=7", [] { return g_view.m_snap.bOn; }, 1 },
-        { "SNAP_F=abc", [] { return g_view.m_snap.bOn; }, 0 },
+        { "SNAP_F=7", [] { return g_view.m_bSnap; }, 1 },
+        { "SNAP_F=abc", [] { return g_view.m_bSnap; }, 0 },
         { "GENTEN_PT_X=-500", [] { return g_view.m_ptOrigin.x; }, -500 },
         { "HAIKEI_IRO=4278190080", [] { return g_view.m_crBackground; }, 0xFF000000LL },
     };
@@ -191,10 +191,10 @@ TEST_F(SettingsFile, AFileOfTheFirstVersionReadsAsBeforeAndGetsTheArmAndSnapKeys
         strBody += line + "\r\n";
     for (bool bArmBefore : { false, true }) {
         g_view.m_bArm = bArmBefore;
-        g_view.m_snap.bOn = bArmBefore;
+        g_view.m_bSnap = bArmBefore;
         Load(strBody);
         EXPECT_FALSE(g_view.m_bArm) << "no key, no arm";
-        EXPECT_FALSE(g_view.m_snap.bOn) << "no key, no snapping";
+        EXPECT_FALSE(g_view.m_bSnap) << "no key, no snapping";
         EXPECT_EQ(150, g_view.m_nRadius);
         EXPECT_EQ(90, g_view.m_nAway);
         LoadSaveSettings(false);
@@ -208,11 +208,11 @@ TEST_F(SettingsFile, AFileOfTheFirstVersionReadsAsBeforeAndGetsTheArmAndSnapKeys
         expected[expected.size() - 2] = "ARM_F=1";
         EXPECT_EQ(expected, IniLines(m_strIni));
 
-        g_view.m_snap.bOn = true;
+        g_view.m_bSnap = true;
         LoadSaveSettings(false);
         expected.back() = "SNAP_F=1";
         EXPECT_EQ(expected, IniLines(m_strIni));
-        g_view.m_snap.bOn = false;
+        g_view.m_bSnap = false;
     }
 }
 

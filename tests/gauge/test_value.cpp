@@ -26,7 +26,7 @@ protected:
     static std::wstring Text()
     {
         wchar_t sz[kcchValueText];
-        FormatValue(sz);
+        FormatValue(g_view, g_view.m_dMeasured, sz);
         return sz;
     }
 
@@ -161,25 +161,20 @@ TEST(MeasuredDirection, AScreenDirectionIsTheAngleACursorThereGivesAndComesBack)
     const struct {
         int dx, dy;
     } offsets[] = { { 100, 0 }, { 0, 100 }, { -70, -30 }, { 33, -250 }, { -1, 400 } };
-    const double dSavedBase = g_view.m_dBaseAngle;
-    const bool bSavedReverse = g_view.m_bReverse;
-    for (const auto& s : scales) {
-        g_view.m_dBaseAngle = s.dBase;
-        g_view.m_bReverse = s.bReverse;
+    CGaugeSettings s;
+    for (const auto& scale : scales) {
+        s.m_dBaseAngle = scale.dBase;
+        s.m_bReverse = scale.bReverse;
         for (const auto& o : offsets) {
             const double dScreen = std::atan2((double)o.dy, (double)o.dx) * 180.0 / 3.141592653589793;
-            const double dMeasured = MeasuredOfDirection(dScreen);
-            EXPECT_NEAR(AngleToOffset(o.dx, o.dy, s.dBase, s.bReverse), dMeasured, 1e-9)
-                << s.dBase << (s.bReverse ? " reversed" : "") << " toward " << o.dx << "," << o.dy;
-            g_view.m_dMeasured = dMeasured;
+            const double dMeasured = MeasuredOfDirection(s, dScreen);
+            EXPECT_NEAR(AngleToOffset(o.dx, o.dy, scale.dBase, scale.bReverse), dMeasured, 1e-9)
+                << scale.dBase << (scale.bReverse ? " reversed" : "") << " toward " << o.dx << "," << o.dy;
             double dBack = -1.0;
-            ASSERT_TRUE(MeasuredDirection(dBack));
-            EXPECT_NEAR(0.0, std::remainder(dBack - dScreen, 360.0), 1e-9) << s.dBase;
+            ASSERT_TRUE(MeasuredDirection(s, dMeasured, dBack));
+            EXPECT_NEAR(0.0, std::remainder(dBack - dScreen, 360.0), 1e-9) << scale.dBase;
         }
     }
-    g_view.m_dMeasured = std::numeric_limits<double>::infinity();
     double dNone = 0.0;
-    EXPECT_FALSE(MeasuredDirection(dNone)) << "no direction at the centre";
-    g_view.m_dBaseAngle = dSavedBase;
-    g_view.m_bReverse = bSavedReverse;
+    EXPECT_FALSE(MeasuredDirection(s, std::numeric_limits<double>::infinity(), dNone)) << "no direction at the centre";
 }

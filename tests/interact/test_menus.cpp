@@ -206,7 +206,7 @@ TEST_F(Menus, TheArmAndSnapCommandsToggleTheirOptionsAndAreCheckedInTheMenu)
         WORD wId;
         bool* pbOn;
         bool bRepaints;
-    } rows[] = { { ID_ARM, &g_view.m_bArm, true }, { ID_SNAP, &g_view.m_snap.bOn, false } };
+    } rows[] = { { ID_ARM, &g_view.m_bArm, true }, { ID_SNAP, &g_view.m_bSnap, false } };
     for (const auto& row : rows) {
         ASSERT_FALSE(*row.pbOn) << row.wId << " is off without its key";
         for (bool bOn : { true, false }) {

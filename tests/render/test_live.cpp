@@ -12,10 +12,10 @@
 #include "gauge/Angles.h"
 #include "gauge/Value.h"
 #include "gauge/View.h"
-#include "render/Frame.h"
 #include "render/Live.h"
 #include "tests/support/GaugeFixture.h"
 #include "tests/support/Pixels.h"
+#include "window/Shape.h"
 
 namespace {
 
@@ -421,9 +421,9 @@ TEST_F(LiveLayer, ASnappedReadingIsUnderlined)
         Show(kHalf, 33.3, { 0, 30 });
         g_view.m_lfValue.lfEscapement = g_view.m_lfValue.lfOrientation = lEscapement;
         const PixelImage plain = PaintedImage();
-        g_view.m_snap.bSnapped = true;
+        g_view.m_bSnapped = true;
         const PixelImage snapped = PaintedImage();
-        g_view.m_snap.bSnapped = false;
+        g_view.m_bSnapped = false;
         ASSERT_EQ(plain.cx, snapped.cx);
         int nChanged = 0, nOtherColour = 0;
         RECT rc = { LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN };

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "res/resource.h"
-#include "tests/support/LinePicture.h"
-#include "tests/support/PictureWindow.h"
+#include "probes/LinePicture.h"
+#include "probes/PictureWindow.h"
 #include "tools/gallery/Program.h"
 #include "tools/gallery/Scene.h"
 #include "tools/gallery/Screen.h"

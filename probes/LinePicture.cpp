@@ -1,4 +1,4 @@
-#include "tests/support/LinePicture.h"
+#include "probes/LinePicture.h"
 
 #include <algorithm>
 #include <cmath>

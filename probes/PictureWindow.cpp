@@ -1,4 +1,4 @@
-#include "tests/support/PictureWindow.h"
+#include "probes/PictureWindow.h"
 
 namespace {
 const wchar_t kClass[] = L"TessmarTestPicture";

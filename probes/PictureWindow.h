@@ -8,7 +8,7 @@
 #include <mutex>
 #include <thread>
 
-#include "tests/support/LinePicture.h"
+#include "probes/LinePicture.h"
 
 class CPictureWindow {
 public:
