@@ -1,6 +1,7 @@
 #include "app/GaugeCommands.h"
 
 #include "app/LoupeWindow.h"
+#include "app/Snap.h"
 #include "app/Tray.h"
 #include "dialogs/Settei.h"
 #include "gauge/TrayIcons.h"
@@ -73,6 +74,11 @@ bool OnGaugeCommand(HWND hwnd, WORD wId)
     }
     if (wId == ID_ARM) {
         ToggleArm(hwnd);
+        return true;
+    }
+    if (wId == ID_SNAP) {
+        ToggleSnap(hwnd);
+        ReactivateSettingsDialog();
         return true;
     }
     if (wId == ID_LOUPE) {

@@ -44,6 +44,8 @@ void AdjustPopupMenu(HWND hwnd, HMENU hmenu)
         CheckItem(hmenu, ID_TOPMOST);
     if (g_view.m_bArm)
         CheckItem(hmenu, ID_ARM);
+    if (g_view.m_bSnap)
+        CheckItem(hmenu, ID_SNAP);
     if (g_view.m_bLoupe)
         CheckItem(hmenu, ID_LOUPE);
     // By command, so the items inside the nested base-direction pop-up are reached too.

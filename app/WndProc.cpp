@@ -9,6 +9,7 @@
 #include "app/MousePos.h"
 #include "app/PaintPacing.h"
 #include "app/PopupMenu.h"
+#include "app/Snap.h"
 #include "app/Tray.h"
 #include "app/WindowSetup.h"
 #include "copies/Plural.h"
@@ -52,6 +53,8 @@ static void OnPaint(HWND hwnd)
     EndPaint(hwnd, &ps);
     // Once the gauge's picture is on the screen, where the loupe may show it.
     UpdateLoupe(hwnd);
+    // Once the plain reading is on the screen.
+    SearchNewestPosition(hwnd);
 }
 
 // Maximising neither moves nor resizes the gauge.
@@ -86,6 +89,7 @@ static bool OnCommand(HWND hwnd, WORD wId)
         return true;
     case ID_SETTINGS:
         OpenSettingsDialog(hwnd);
+        ForgetOwnWindows();
         return true;
     case ID_SETTINGS_CLOSED:
         CloseSettingsDialog();
@@ -121,6 +125,7 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     case WM_APP_PLURAL:
         OnPluralMessage(hwnd, wParam, lParam);
+        ForgetOwnWindows();
         return 0;
     case WM_APP_MOUSEPOS:
         OnMousePos(hwnd, wParam, lParam);
@@ -147,9 +152,15 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     case WM_DISPLAYCHANGE:
         ReadRefreshRate(hwnd);
+        ScreenChanged();
         break;
     case WM_ERASEBKGND:
         return 1;
+    case WM_TIMER:
+        if (wParam != kSnapRestTimer)
+            break;
+        OnSnapRestTimer(hwnd);
+        return 0;
     case WM_SETCURSOR:
         if (OnSetCursor(hwnd, lParam))
             return 0;

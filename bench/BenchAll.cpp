@@ -51,7 +51,7 @@ const char* const kFigures[] = {
     "paint-vs-design-minimum",     "wmpaint-vs-one-blit-wmpaint",     "tracking-cpu-vs-poller",
     "tracking-latency-vs-poller",  "stream-latency-vs-poller",        "rebuild-same-shape-vs-fill-rays",
     "rotate-step-vs-window-calls", "hook-vs-parts",                   "start-vs-minimal",
-    "private-bytes-above-minimal-frames",
+    "private-bytes-above-minimal-frames", "snap-vs-capture",             "tracking-cpu-snap-vs-plain",
 };
 
 const char kSummary[] = "summary ";
@@ -218,8 +218,11 @@ int main(int argc, char** argv)
         { L"bench_drag", strRuns, { "rotate-step-vs-window-calls" } },
         { L"bench_paint", strRuns, { "paint-vs-design-minimum", "wmpaint-vs-one-blit-wmpaint" } },
         { L"bench_hook", L"", { "hook-vs-parts" } },
-        { L"bench_tracking", L"", { "tracking-cpu-vs-poller", "tracking-latency-vs-poller", "stream-latency-vs-poller" } },
+        { L"bench_tracking", L"",
+          { "tracking-cpu-vs-poller", "tracking-latency-vs-poller", "stream-latency-vs-poller",
+            "tracking-cpu-snap-vs-plain" } },
         { L"bench_startup", L"10 --account", { "start-vs-minimal", "private-bytes-above-minimal-frames" } },
+        { L"bench_snap", strRuns, { "snap-vs-capture" } },
     };
     std::vector<size_t> all(benchmarks.size());
     for (size_t i = 0; i < all.size(); i++)

@@ -3,7 +3,9 @@
 // with the same window while the cursor moves over the desktop by SendInput. Measured: the
 // program's CPU at 200 moves per second, and the median time from a move to the end of the
 // paint that shows it, at 200 moves per second and with moves 100 ms apart. A probe library
-// put into each program records its paints and what reached its window.
+// put into each program records its paints and what reached its window. Then Tessmar with
+// snapping on against off, moving at 200 a second along a line that a window of this program
+// shows: the program's CPU.
 // Usage: bench_tracking [MOVES [SLOW_MOVES]] (each split over two rounds of both programs)
 #include <windows.h>
 
@@ -18,6 +20,8 @@
 #include "bench/BenchSupport.h"
 #include "bench/PaintProbe.h"
 #include "hook/HookMouse.h"
+#include "probes/LinePicture.h"
+#include "probes/PictureWindow.h"
 
 namespace {
 
@@ -37,6 +41,7 @@ struct Program {
     std::wstring strCommand;
     std::wstring strDir;
     bool bPolls;
+    bool bSnap;
 };
 
 // Tessmar in a folder of its own (so with a hook library of its own), its centre on kCentre.
@@ -46,14 +51,22 @@ Program TessmarProgram()
     CreateDirectoryW(strDir.c_str(), NULL);
     for (const wchar_t* pszFile : { L"\\Tessmar.exe", L"\\Tesshook.dll" })
         CopyFileW((OwnDir() + pszFile).c_str(), (strDir + pszFile).c_str(), FALSE);
-    return { "Tessmar", L"\"" + strDir + L"\\Tessmar.exe\"", strDir, false };
+    return { "Tessmar", L"\"" + strDir + L"\\Tessmar.exe\"", strDir, false, false };
+}
+
+Program SnappingProgram(bool bSnap)
+{
+    Program p = TessmarProgram();
+    p.pszName = bSnap ? "snapping" : "plain";
+    p.bSnap = bSnap;
+    return p;
 }
 
 Program PollerProgram()
 {
     return { "poller", L"\"" + OwnDir() + L"\\bench_poller.exe\" " + std::to_wstring(kCentre.x) + L" "
                  + std::to_wstring(kCentre.y),
-             OwnDir(), true };
+             OwnDir(), true, false };
 }
 
 void WriteTessmarIni(const Program& p)
@@ -62,6 +75,8 @@ void WriteTessmarIni(const Program& p)
     DeleteFileW(strIni.c_str());
     WritePrivateProfileStringW(L"Tessmar", L"GENTEN_PT_X", std::to_wstring(kCentre.x).c_str(), strIni.c_str());
     WritePrivateProfileStringW(L"Tessmar", L"GENTEN_PT_Y", std::to_wstring(kCentre.y).c_str(), strIni.c_str());
+    if (p.bSnap)
+        WritePrivateProfileStringW(L"Tessmar", L"SNAP_F", L"1", strIni.c_str());
 }
 
 double Seconds(LONGLONG llTime)
@@ -170,6 +185,25 @@ POINT PathPoint(int i)
              kCentre.y + (LONG)std::lround(kPathRadius * std::sin(d)) };
 }
 
+// The drawn line: a ray from the centre up and to the left, off the half scale's window. The
+// cursor goes out and back along it a pixel a move, 80 to 380 pixels from the centre.
+const double kLineDegrees = 210.0;
+POINT LinePoint(int i)
+{
+    const double r = kLineDegrees * 3.141592653589793 / 180.0;
+    const double d = 80.0 + std::abs(i % 600 - 300);
+    return { kCentre.x + (LONG)std::lround(d * std::cos(r)), kCentre.y + (LONG)std::lround(d * std::sin(r)) };
+}
+
+LinePicture LineOnPaper()
+{
+    LinePicture pic = FlatPicture(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 0xF4F0E8);
+    const double r = kLineDegrees * 3.141592653589793 / 180.0;
+    DrawCoverageLine(pic, kCentre.x, kCentre.y, kCentre.x + 480 * std::cos(r), kCentre.y + 480 * std::sin(r), 2.0,
+                     0x203040);
+    return pic;
+}
+
 // Absolute coordinates rounded up, so that Wine's truncation lands on the pixel itself.
 void SendMoveTo(POINT pt)
 {
@@ -183,7 +217,7 @@ void SendMoveTo(POINT pt)
 
 // Moves along the path from point nFirst on, move i at i intervals plus up to dJitter after
 // the first one's slot.
-std::vector<Move> MoveCursor(int nFirst, int nMoves, double dInterval, double dJitter)
+std::vector<Move> MoveCursor(int nFirst, int nMoves, double dInterval, double dJitter, POINT (*pfnPath)(int) = PathPoint)
 {
     std::mt19937 rng(nFirst);
     std::uniform_real_distribution<double> jitter(0.0, dJitter);
@@ -193,7 +227,7 @@ std::vector<Move> MoveCursor(int nFirst, int nMoves, double dInterval, double dJ
         const double tDue = t0 + i * dInterval + jitter(rng);
         while (Now() < tDue)
             Sleep(1);
-        const POINT pt = PathPoint(nFirst + i);
+        const POINT pt = pfnPath(nFirst + i);
         moves.push_back({ Now(), PackCursorPos(pt) });
         SendMoveTo(pt);
     }
@@ -355,6 +389,56 @@ bool RunRound(const Program& p, CProbe& probe, int nStream, int nSlow, int& nPat
     return true;
 }
 
+// The program's CPU while the cursor streams along the drawn line.
+bool RunLineRound(const Program& p, CProbe& probe, int nStream, int& nPathStart, double& dCpu, int& nPaints)
+{
+    WriteTessmarIni(p);
+    CRunning running(p);
+    HWND hwnd = running.Window();
+    if (hwnd == NULL || !probe.Watch(hwnd)) {
+        std::printf("%s: no window, or the probe could not watch it\n", p.pszName);
+        return false;
+    }
+    SendMoveTo(LinePoint(nPathStart));
+    Sleep(500);
+    probe.Take();
+    const double dCpu0 = probe.ProcessCpu(hwnd);
+    MoveCursor(nPathStart + 1, nStream, kStreamInterval, kStreamJitter, LinePoint);
+    Sleep(300);
+    dCpu += probe.ProcessCpu(hwnd) - dCpu0;
+    nPaints += PaintCount(probe.Take());
+    nPathStart += 1 + nStream;
+    return true;
+}
+
+// Snapping on against off along the line, in the order ABBA; the ratio of their CPU times.
+bool CompareSnapping(CProbe& probe, int nStream, double& dRatio)
+{
+    CPictureWindow picture;
+    if (!picture.Ok()) {
+        std::printf("no window for the line\n");
+        return false;
+    }
+    picture.Show(LineOnPaper());
+    const Program programs[2] = { SnappingProgram(true), SnappingProgram(false) };
+    double dCpu[2] = { 0.0, 0.0 };
+    int nPaints[2] = { 0, 0 };
+    int nPathStart = 0;
+    for (int i : { 0, 1, 1, 0 }) {
+        const bool bRan = RunLineRound(programs[i], probe, nStream, nPathStart, dCpu[i], nPaints[i]);
+        probe.Unwatch();
+        if (!bRan)
+            return false;
+    }
+    std::printf("along a drawn line, %d moves at 200/s in two rounds each: snapping on CPU %.0f ms and %d paints, "
+                "off %.0f ms and %d paints\n",
+                2 * nStream, dCpu[0] * 1e3, nPaints[0], dCpu[1] * 1e3, nPaints[1]);
+    if (dCpu[1] <= 0.0)
+        return false;
+    dRatio = dCpu[0] / dCpu[1];
+    return true;
+}
+
 double MedianMs(const std::vector<double>& v)
 {
     return v.empty() ? 0.0 : Median(v) * 1e3;
@@ -403,5 +487,11 @@ int main(int argc, char** argv)
     PrintSummary("tracking-cpu-vs-poller", t.dStreamCpu / p.dStreamCpu);
     PrintSummary("tracking-latency-vs-poller", Median(t.slowLatencies) / Median(p.slowLatencies));
     PrintSummary("stream-latency-vs-poller", Median(t.streamLatencies) / Median(p.streamLatencies));
+    double dSnapRatio = 0.0;
+    if (!CompareSnapping(probe, nStream, dSnapRatio)) {
+        std::printf("a program did not run along the line, or its CPU time was too short to read\n");
+        return 1;
+    }
+    PrintSummary("tracking-cpu-snap-vs-plain", dSnapRatio);
     return 0;
 }

@@ -78,6 +78,7 @@ std::vector<SettingKey> MakeKeys()
         { L"LAYERED", KeyKind::Int, offsetof(CGaugeSettings, m_nLayeredAlpha), 255, LayeredAlphaRule, true },
         { L"ANTIALIAS", KeyKind::Smoothing, offsetof(CGaugeSettings, m_nNoSmoothing), 0, NULL, true },
         { L"ARM_F", KeyKind::Flag, offsetof(CGaugeSettings, m_bArm), 0, NULL, false },
+        { L"SNAP_F", KeyKind::Flag, offsetof(CGaugeSettings, m_bSnap), 0, NULL, false },
         { L"LOUPE_F", KeyKind::Flag, offsetof(CGaugeSettings, m_bLoupe), 0, NULL, false },
         { L"LOUPE_ZOOM", KeyKind::Int, offsetof(CGaugeSettings, m_nLoupeZoom), kLoupeDefaultZoom, LoupeZoomRule, false },
     };

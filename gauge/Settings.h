@@ -39,6 +39,7 @@ struct CGaugeSettings {
     int m_nLayeredAlpha;
     int m_nNoSmoothing;           // a Smoothing
     bool m_bArm;                  // a line from the centre to the rim toward the cursor
+    bool m_bSnap;                 // the reading snaps to lines on the screen
     bool m_bLoupe;                // the loupe beside the cursor
     int m_nLoupeZoom;             // the loupe's pixels to a screen pixel, 2..16
 };

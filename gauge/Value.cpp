@@ -24,15 +24,36 @@ double AngleToOffset(int dx, int dy, double dBaseAngle, bool bReverse)
 
 void TrackCursor(POINT pt, HWND hwnd)
 {
+    const CTessmarView& v = g_view;
+    SetMeasured(AngleToOffset(pt.x - v.m_ptOriginClient.x, pt.y - v.m_ptOriginClient.y, v.m_dBaseAngle, v.m_bReverse),
+                hwnd);
+}
+
+void SetMeasured(double dAngle, HWND hwnd)
+{
     CTessmarView& v = g_view;
-    const double dAngle = AngleToOffset(pt.x - v.m_ptOriginClient.x, pt.y - v.m_ptOriginClient.y,
-                                        v.m_dBaseAngle, v.m_bReverse);
     // Two infinities compare equal: a second report at the centre does not repaint.
     if (dAngle == v.m_dMeasured)
         return;
     v.m_dMeasured = dAngle;
     // No erase and no immediate update: a burst of moves is painted once the queue is empty.
     InvalidateRect(hwnd, NULL, FALSE);
+}
+
+double MeasuredOfDirection(const CGaugeSettings& s, double dScreenDegrees)
+{
+    double v = s.m_bReverse ? s.m_dBaseAngle - dScreenDegrees : dScreenDegrees - s.m_dBaseAngle;
+    NormalizeAngle(v);
+    return v;
+}
+
+bool MeasuredDirection(const CGaugeSettings& s, double dMeasured, double& dScreenDegrees)
+{
+    if (!std::isfinite(dMeasured))
+        return false;
+    dScreenDegrees = s.m_bReverse ? s.m_dBaseAngle - dMeasured : s.m_dBaseAngle + dMeasured;
+    NormalizeAngle(dScreenDegrees);
+    return true;
 }
 
 // The gradient scale reads only directions within 45 degrees of the base line or its opposite.

@@ -14,6 +14,14 @@ double AngleToOffset(int dx, int dy, double dBaseAngle, bool bReverse);
 
 // pt in the gauge's client coordinates; repaints only when the angle changed.
 void TrackCursor(POINT pt, HWND hwnd);
+// The measured angle becomes v; repaints only when it changed.
+void SetMeasured(double v, HWND hwnd);
+
+// The measured angle of a screen direction, counted from the base line in the scale's direction.
+double MeasuredOfDirection(const CGaugeSettings& s, double dScreenDegrees);
+// The screen direction a measured angle reads: the cursor's, or the line's while snapped;
+// false while there is no direction.
+bool MeasuredDirection(const CGaugeSettings& s, double dMeasured, double& dScreenDegrees);
 
 // The value text of the measured angle in the chosen unit: a number, "---" or "-".
 void FormatValue(const CGaugeSettings& s, double dMeasured, wchar_t* pszText);

@@ -91,12 +91,15 @@ static void DrawArm(HDC hdc, const GaugeParts& p)
                        PointAtF(ToPixelsD(p.s.m_nRadius, p.g.m_nDpi), 0.0, phi));
 }
 
-// The value plate of the frame decides where and at which angle the text goes.
+// The value plate of the frame decides where and at which angle the text goes. A reading
+// snapped to a line on the screen is underlined, a sign that needs no colour.
 static void DrawValueText(HDC hdc, const GaugeParts& p)
 {
     wchar_t szText[kcchValueText];
     FormatValue(p.s, p.g.m_dMeasured, szText);
-    const HFONT font = p.d.m_paint.ValueFont(p.d.m_lfValue);
+    LOGFONTW lf = p.d.m_lfValue;
+    lf.lfUnderline = p.g.m_bSnapped ? TRUE : FALSE;
+    const HFONT font = p.d.m_paint.ValueFont(lf);
     if (font == NULL)
         return;
     const int nOldBkMode = SetBkMode(hdc, TRANSPARENT);

@@ -63,6 +63,7 @@
 #define ID_BASE_DOWN            32781
 #define ID_SETTINGS_APPLIED     32782
 #define ID_ARM                  32783
+#define ID_SNAP                 32790
 #define ID_LOUPE                32791
 
 // Settings dialog controls.

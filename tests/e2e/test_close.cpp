@@ -36,12 +36,12 @@ TEST(Close, EveryWayOfClosingSavesTheSettings)
         ASSERT_TRUE(ClickToFocus(hwnd, { (rc.left + rc.right) / 2, rc.bottom - 30 }));
         row.close(hwnd);
         EXPECT_EQ(0u, gauge.WaitExit());
-        EXPECT_EQ(45u, IniLines(gauge.IniPath()).size()) << "all keys written";
+        EXPECT_EQ(46u, IniLines(gauge.IniPath()).size()) << "all keys written";
         EXPECT_EQ("120", IniValue(gauge.IniPath(), "TESSMAR_RADIUS"));
     }
 }
 
-TEST(Close, TheArmAndTheLoupeSwitchedOnFromTheMenuAreWrittenAfterTheFirstKeys)
+TEST(Close, TheArmSnappingAndTheLoupeSwitchedOnFromTheMenuAreWrittenAfterTheFirstKeys)
 {
     CGaugeProcess gauge(L"close-arm");
     gauge.WriteIni("TESSMAR_RADIUS=120\r\n");
@@ -50,13 +50,15 @@ TEST(Close, TheArmAndTheLoupeSwitchedOnFromTheMenuAreWrittenAfterTheFirstKeys)
     ASSERT_NE(nullptr, hwnd);
     // As the menu posts it when the item is chosen.
     PostMessageW(hwnd, WM_COMMAND, ID_ARM, 0);
+    PostMessageW(hwnd, WM_COMMAND, ID_SNAP, 0);
     PostMessageW(hwnd, WM_COMMAND, ID_LOUPE, 0);
     PostMessageW(hwnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(0u, gauge.WaitExit());
     const std::vector<std::string> lines = IniLines(gauge.IniPath());
-    ASSERT_EQ(45u, lines.size());
+    ASSERT_EQ(46u, lines.size());
     EXPECT_EQ("ANTIALIAS=0", lines[41]);
     EXPECT_EQ("ARM_F=1", lines[42]);
-    EXPECT_EQ("LOUPE_F=1", lines[43]);
-    EXPECT_EQ("LOUPE_ZOOM=4", lines[44]);
+    EXPECT_EQ("SNAP_F=1", lines[43]);
+    EXPECT_EQ("LOUPE_F=1", lines[44]);
+    EXPECT_EQ("LOUPE_ZOOM=4", lines[45]);
 }

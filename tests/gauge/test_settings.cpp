@@ -22,7 +22,7 @@ const char* const kKeyOrder[] = {
     "TURN_WAKU_IRO", "SIZE_NURI_IRO", "SIZE_WAKU_IRO", "SOKUTEI_KIND", "DECIMAL_DO",
     "DECIMAL_RADIAN", "DECIMAL_PERCENT", "DECIMAL_GRAD", "GENTEN_PT_X", "GENTEN_PT_Y",
     "TESSMAR_ANGLE", "TESSMAR_RADIUS", "REVERSE_F", "YOHAKU_HABA", "TURN_AUTOMATIC_F", "TURN_KIND",
-    "SHAPE_KIND", "AWAY_F", "LAYERED_DESIG", "LAYERED", "ANTIALIAS", "ARM_F",
+    "SHAPE_KIND", "AWAY_F", "LAYERED_DESIG", "LAYERED", "ANTIALIAS", "ARM_F", "SNAP_F",
     "LOUPE_F", "LOUPE_ZOOM",
 };
 
@@ -114,6 +114,7 @@ TEST_F(SettingsFile, MissingFileGivesDefaultsAndClosingWritesEveryKeyInOrder)
     EXPECT_EQ(0, v.m_nLayeredMode);
     EXPECT_EQ(255, v.m_nLayeredAlpha);
     EXPECT_FALSE(v.m_bArm);
+    EXPECT_FALSE(v.m_bSnap);
     if (v.m_nNoSmoothing != 2) {
         EXPECT_EQ(1, v.m_nNoSmoothing);
     }
@@ -159,6 +160,8 @@ TEST_F(SettingsFile, OutOfRangeValuesAreReplacedByTheirRule)
         { "ARM_F=7", [] { return g_view.m_bArm; }, 1 },
         { "ARM_F=-1", [] { return g_view.m_bArm; }, 1 },
         { "ARM_F=abc", [] { return g_view.m_bArm; }, 0 },
+        { "SNAP_F=7", [] { return g_view.m_bSnap; }, 1 },
+        { "SNAP_F=abc", [] { return g_view.m_bSnap; }, 0 },
         { "LOUPE_F=7", [] { return g_view.m_bLoupe; }, 1 },
         { "LOUPE_F=0", [] { return g_view.m_bLoupe; }, 0 },
         { "LOUPE_ZOOM=2", [] { return g_view.m_nLoupeZoom; }, 2 },
@@ -198,17 +201,19 @@ TEST_F(SettingsFile, AFileOfTheFirstVersionReadsAsBeforeAndGetsTheNewKeysLast)
         strBody += line + "\r\n";
     for (bool bBefore : { false, true }) {
         g_view.m_bArm = bBefore;
+        g_view.m_bSnap = bBefore;
         g_view.m_bLoupe = bBefore;
         g_view.m_nLoupeZoom = 9;
         Load(strBody);
         EXPECT_FALSE(g_view.m_bArm) << "no key, no arm";
+        EXPECT_FALSE(g_view.m_bSnap) << "no key, no snapping";
         EXPECT_FALSE(g_view.m_bLoupe) << "no key, no loupe";
         EXPECT_EQ(4, g_view.m_nLoupeZoom);
         EXPECT_EQ(150, g_view.m_nRadius);
         EXPECT_EQ(90, g_view.m_nAway);
         LoadSaveSettings(false);
         std::vector<std::string> expected = firstVersion;
-        for (const char* pszLine : { "ARM_F=0", "LOUPE_F=0", "LOUPE_ZOOM=4" })
+        for (const char* pszLine : { "ARM_F=0", "SNAP_F=0", "LOUPE_F=0", "LOUPE_ZOOM=4" })
             expected.push_back(pszLine);
         EXPECT_EQ(expected, IniLines(m_strIni));
 
@@ -216,10 +221,16 @@ TEST_F(SettingsFile, AFileOfTheFirstVersionReadsAsBeforeAndGetsTheNewKeysLast)
         g_view.m_bLoupe = true;
         g_view.m_nLoupeZoom = 16;
         LoadSaveSettings(false);
-        expected.resize(expected.size() - 3);
-        for (const char* pszLine : { "ARM_F=1", "LOUPE_F=1", "LOUPE_ZOOM=16" })
+        expected.resize(expected.size() - 4);
+        for (const char* pszLine : { "ARM_F=1", "SNAP_F=0", "LOUPE_F=1", "LOUPE_ZOOM=16" })
             expected.push_back(pszLine);
         EXPECT_EQ(expected, IniLines(m_strIni));
+
+        g_view.m_bSnap = true;
+        LoadSaveSettings(false);
+        expected[expected.size() - 3] = "SNAP_F=1";
+        EXPECT_EQ(expected, IniLines(m_strIni));
+        g_view.m_bSnap = false;
     }
 }
 
@@ -276,8 +287,8 @@ TEST_F(SettingsFile, GarbageFilesLoadIntoValidStateAndSaveCleanly)
         }
         Load(strBody);
         ExpectValidState();
+        ASSERT_EQ(46u, SavedKeys().size()) << strBody;
         EXPECT_TRUE(g_view.m_nLoupeZoom >= 2 && g_view.m_nLoupeZoom <= 16);
-        ASSERT_EQ(45u, SavedKeys().size()) << strBody;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "gauge/Value.h"
@@ -147,4 +148,33 @@ TEST(AngleToOffset, CountsInTheScalesDirectionFromTheBaseLine)
         EXPECT_NEAR(row.dAngle, AngleToOffset(row.dx, row.dy, row.dBase, row.bReverse), 1e-9)
             << row.dx << "," << row.dy << " base " << row.dBase;
     EXPECT_TRUE(std::isinf(AngleToOffset(0, 0, 123.0, true)));
+}
+
+// A screen direction as a measured angle and back, as a snapped line's direction is kept: the
+// angle is the one the cursor would give in that direction, under every base and sense.
+TEST(MeasuredDirection, AScreenDirectionIsTheAngleACursorThereGivesAndComesBack)
+{
+    const struct {
+        double dBase;
+        bool bReverse;
+    } scales[] = { { 0.0, false }, { 0.0, true }, { 90.0, false }, { 213.5, true }, { 359.9, false } };
+    const struct {
+        int dx, dy;
+    } offsets[] = { { 100, 0 }, { 0, 100 }, { -70, -30 }, { 33, -250 }, { -1, 400 } };
+    CGaugeSettings s;
+    for (const auto& scale : scales) {
+        s.m_dBaseAngle = scale.dBase;
+        s.m_bReverse = scale.bReverse;
+        for (const auto& o : offsets) {
+            const double dScreen = std::atan2((double)o.dy, (double)o.dx) * 180.0 / 3.141592653589793;
+            const double dMeasured = MeasuredOfDirection(s, dScreen);
+            EXPECT_NEAR(AngleToOffset(o.dx, o.dy, scale.dBase, scale.bReverse), dMeasured, 1e-9)
+                << scale.dBase << (scale.bReverse ? " reversed" : "") << " toward " << o.dx << "," << o.dy;
+            double dBack = -1.0;
+            ASSERT_TRUE(MeasuredDirection(s, dMeasured, dBack));
+            EXPECT_NEAR(0.0, std::remainder(dBack - dScreen, 360.0), 1e-9) << scale.dBase;
+        }
+    }
+    double dNone = 0.0;
+    EXPECT_FALSE(MeasuredDirection(s, std::numeric_limits<double>::infinity(), dNone)) << "no direction at the centre";
 }

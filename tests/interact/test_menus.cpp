@@ -96,7 +96,7 @@ TEST_F(Menus, OnlyTheUsefulOneOfShowAndHideRemains)
     AdjustPopupMenu(m_hwnd, Main());
     EXPECT_TRUE(Has(Main(), ID_SHOW));
     EXPECT_FALSE(Has(Main(), ID_HIDE));
-    EXPECT_EQ(13, GetMenuItemCount(Main()));
+    EXPECT_EQ(14, GetMenuItemCount(Main()));
 }
 
 TEST_F(Menus, TheBaseDirectionMatchedExactlyIsGreyedInBothMenus)
@@ -199,19 +199,29 @@ TEST_F(Menus, ReverseOrABaseDirectionChosenWhileHiddenShowsTheGauge)
     }
 }
 
-TEST_F(Menus, TheArmCommandTogglesTheArmRepaintsAndIsCheckedInTheMenu)
+// The arm repaints at once; snapping changes the picture only once a line is found.
+TEST_F(Menus, TheArmAndSnapCommandsToggleTheirOptionsAndAreCheckedInTheMenu)
 {
-    ASSERT_FALSE(g_view.m_bArm) << "off without ARM_F";
-    for (bool bArm : { true, false }) {
-        ValidateRect(m_hwnd, NULL);
-        SendMessageW(m_hwnd, WM_COMMAND, ID_ARM, 0);
-        EXPECT_EQ(bArm, g_view.m_bArm);
-        RECT rc = {};
-        EXPECT_TRUE(GetUpdateRect(m_hwnd, &rc, FALSE)) << "the next paint draws it";
-        Reload();
-        AdjustPopupMenu(m_hwnd, Main());
-        EXPECT_EQ(bArm, Checked(Main(), ID_ARM));
-        EXPECT_TRUE(Checked(Main(), ID_TOPMOST)) << "the other check stays its own";
+    const struct {
+        WORD wId;
+        bool* pbOn;
+        bool bRepaints;
+    } rows[] = { { ID_ARM, &g_view.m_bArm, true }, { ID_SNAP, &g_view.m_bSnap, false } };
+    for (const auto& row : rows) {
+        ASSERT_FALSE(*row.pbOn) << row.wId << " is off without its key";
+        for (bool bOn : { true, false }) {
+            ValidateRect(m_hwnd, NULL);
+            SendMessageW(m_hwnd, WM_COMMAND, row.wId, 0);
+            EXPECT_EQ(bOn, *row.pbOn) << row.wId;
+            RECT rc = {};
+            if (row.bRepaints) {
+                EXPECT_TRUE(GetUpdateRect(m_hwnd, &rc, FALSE)) << "the next paint draws it";
+            }
+            Reload();
+            AdjustPopupMenu(m_hwnd, Main());
+            EXPECT_EQ(bOn, Checked(Main(), row.wId)) << row.wId;
+            EXPECT_TRUE(Checked(Main(), ID_TOPMOST)) << "the other check stays its own";
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -409,4 +411,37 @@ TEST_F(LiveLayer, APaintAfterOthersLooksAsTheFirstOnAFreshFrame)
         }
     g_view.m_nNoSmoothing = 1;
     g_view.m_bArm = false;
+}
+
+// The sign of a reading snapped to a line on the screen needs no colour to be seen: the value
+// is underlined, along the text, and nothing else of the paint changes.
+TEST_F(LiveLayer, ASnappedReadingIsUnderlined)
+{
+    for (LONG lEscapement : { 0L, 900L }) {
+        Show(kHalf, 33.3, { 0, 30 });
+        g_view.m_lfValue.lfEscapement = g_view.m_lfValue.lfOrientation = lEscapement;
+        const PixelImage plain = PaintedImage();
+        g_view.m_bSnapped = true;
+        const PixelImage snapped = PaintedImage();
+        g_view.m_bSnapped = false;
+        ASSERT_EQ(plain.cx, snapped.cx);
+        int nChanged = 0, nOtherColour = 0;
+        RECT rc = { LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN };
+        for (int y = 0; y < plain.cy; y++)
+            for (int x = 0; x < plain.cx; x++) {
+                if (plain.At(x, y) == snapped.At(x, y))
+                    continue;
+                nChanged++;
+                nOtherColour += snapped.At(x, y) != g_view.m_crValue;
+                rc = { std::min(rc.left, (LONG)x), std::min(rc.top, (LONG)y), std::max(rc.right, (LONG)x + 1),
+                       std::max(rc.bottom, (LONG)y + 1) };
+            }
+        const LONG nAlong = lEscapement == 0 ? rc.right - rc.left : rc.bottom - rc.top;
+        const LONG nAcross = lEscapement == 0 ? rc.bottom - rc.top : rc.right - rc.left;
+        EXPECT_EQ(0, nOtherColour) << lEscapement;
+        EXPECT_GE(nAlong, 16) << lEscapement << ": the line runs along the text \"33.3\"";
+        EXPECT_LE(nAcross, 2) << lEscapement << ": a line, not a changed text";
+        EXPECT_GE(nChanged, 16) << lEscapement;
+    }
+    g_view.m_lfValue.lfEscapement = g_view.m_lfValue.lfOrientation = 0;
 }

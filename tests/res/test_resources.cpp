@@ -57,6 +57,7 @@ const MenuRow c_mainMenu[] = {
     { ID_HIDE, L"表示しない(&H)" },
     { ID_ARM, L"アームを表示(&M)" },
     { 0, nullptr },
+    { ID_SNAP, L"線にスナップ(&N)" },
     { ID_LOUPE, L"ルーペを表示(&L)" },
     { 0, nullptr },
     { ID_REVERSE, L"反転(&R)" },

@@ -19,7 +19,7 @@ bool Away(long long n) { return n == 0 || n == 90; }
 
 } // namespace
 
-const KeyRule kKeyRules[45] = {
+const KeyRule kKeyRules[46] = {
     { "IRO_BUF_0", true, Any }, { "IRO_BUF_1", true, Any }, { "IRO_BUF_2", true, Any },
     { "IRO_BUF_3", true, Any }, { "IRO_BUF_4", true, Any }, { "IRO_BUF_5", true, Any },
     { "IRO_BUF_6", true, Any }, { "IRO_BUF_7", true, Any }, { "IRO_BUF_8", true, Any },
@@ -49,6 +49,7 @@ const KeyRule kKeyRules[45] = {
     { "LAYERED", false, Within<26, 255> },
     { "ANTIALIAS", false, Flag },
     { "ARM_F", false, Flag },
+    { "SNAP_F", false, Flag },
     { "LOUPE_F", false, Flag },
     { "LOUPE_ZOOM", false, Within<2, 16> },
 };

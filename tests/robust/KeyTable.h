@@ -1,5 +1,6 @@
-// The settings file's keys (the 42 of the first version, then ARM_F, LOUPE_F, LOUPE_ZOOM) with the values the
-// program may write for each, and the ranges of the gauge's fields once a file is loaded.
+// The settings file's keys (the 42 of the first version, then ARM_F, SNAP_F, LOUPE_F and
+// LOUPE_ZOOM) with the values the program may write for each, and the ranges of the gauge's
+// fields once a file is loaded.
 #pragma once
 
 #include <windows.h>
@@ -14,7 +15,7 @@ struct KeyRule {
     bool bUnsigned;
     bool (*pfnValid)(long long);
 };
-extern const KeyRule kKeyRules[45];
+extern const KeyRule kKeyRules[46];
 
 // What the profile functions read from a written file, key by key, and what is wrong with it:
 // a key missing, a value not in the canonical decimal form it is written in, or out of range.

@@ -152,7 +152,7 @@ TEST(SettingsStarts, WhereTheFileCannotBeWrittenTheProgramRunsAndTheFileKeepsEve
         // Root under Wine writes a read-only file all the same; then it must be valid.
         const WrittenIni ini = ReadWrittenIni(gauge.IniPath(), true);
         EXPECT_TRUE(ini.problems.empty()) << c.pszName << ": " << ini.problems.front();
-        std::printf("%s: the platform let the program write it; all 45 keys valid\n", c.pszName);
+        std::printf("%s: the platform let the program write it; all 46 keys valid\n", c.pszName);
     }
 }
 

@@ -135,5 +135,7 @@ int wmain(int argc, wchar_t** argv)
     if (!bJapanese)
         ShootTray(album, gaugeA);
     gaugeA.Close();
+    if (!bJapanese)
+        ShootSnap(album, gaugeB);
     return album.MissingOnes().empty() ? 0 : 1;
 }

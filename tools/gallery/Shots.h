@@ -26,3 +26,5 @@ private:
 
 // The tray icon of the one running copy: bright, dimmed, with its tooltips and its menu.
 void ShootTray(CAlbum& album, CTessmar& gauge);
+// A copy not yet started, with snapping off and on, and where snapping finds no line.
+void ShootSnap(CAlbum& album, CTessmar& gauge);
