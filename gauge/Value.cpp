@@ -35,6 +35,14 @@ void TrackCursor(POINT pt, HWND hwnd)
     InvalidateRect(hwnd, NULL, FALSE);
 }
 
+void TrackCursorWhereItIs(HWND hwnd)
+{
+    POINT pt;
+    if (!GetCursorPos(&pt) || !ScreenToClient(hwnd, &pt))
+        return;
+    TrackCursor(pt, hwnd);
+}
+
 // The gradient scale reads only directions within 45 degrees of the base line or its opposite.
 static bool SlopeReadable(double dRaw)
 {

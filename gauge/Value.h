@@ -12,6 +12,9 @@ double AngleToOffset(int dx, int dy, double dBaseAngle, bool bReverse);
 
 // pt in the gauge's client coordinates; repaints only when the angle changed.
 void TrackCursor(POINT pt, HWND hwnd);
+// The same from where the cursor is now: after the centre or the base line changed without a
+// move, which brings no position.
+void TrackCursorWhereItIs(HWND hwnd);
 
 // The value text of the measured angle in the chosen unit: a number, "---" or "-".
 void FormatValue(wchar_t* pszText);

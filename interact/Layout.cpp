@@ -2,6 +2,7 @@
 
 #include "gauge/Dpi.h"
 #include "gauge/Setup.h"
+#include "gauge/Value.h"
 #include "gauge/View.h"
 #include "render/Frame.h"
 
@@ -15,6 +16,7 @@ void RefreshLayout(HWND hwnd)
     AnchorOrigin(hwnd);
     RebuildFrame(hwnd);
     ApplyLayeredStyle(hwnd);
+    TrackCursorWhereItIs(hwnd);
     UpdateWindow(hwnd);
     InvalidateRect(hwnd, NULL, TRUE);
 }
@@ -44,6 +46,7 @@ void ChangeDpi(HWND hwnd, int nDpi, const RECT& rcSuggested)
     const int r = Px(v.m_nRadius);
     v.m_ptOrigin = { rcSuggested.left + r, rcSuggested.top + r };
     RebuildFrame(hwnd);
+    TrackCursorWhereItIs(hwnd);
     InvalidateRect(hwnd, NULL, FALSE);
 }
 
@@ -52,6 +55,7 @@ void PrepareShow(HWND hwnd)
     AnchorOrigin(hwnd);
     ClampOriginToScreen();
     RebuildFrame(hwnd);
+    TrackCursorWhereItIs(hwnd);
 }
 
 void StoreClosingState(HWND hwnd)
