@@ -54,6 +54,15 @@ static void FormatDecimals(wchar_t* pszText, int nDecimals, double d)
     swprintf(pszText, kcchValueText, L"%.*f", nDecimals, d);
 }
 
+// A direction just short of the base line rounds up to a full turn, which is the base line:
+// such a text reads zero instead.
+static void FormatPartOfTurn(wchar_t* pszText, int nDecimals, double d, double dFullTurn)
+{
+    FormatDecimals(pszText, nDecimals, d);
+    if (std::wcstod(pszText, nullptr) >= dFullTurn)
+        FormatDecimals(pszText, nDecimals, 0.0);
+}
+
 void FormatValue(wchar_t* pszText)
 {
     const CTessmarView& v = g_view;
@@ -65,16 +74,18 @@ void FormatValue(wchar_t* pszText)
     const double x = DisplayAngle(v.m_dMeasured) + 0.0;
     switch (v.m_nMeasureKind) {
     case 1: {
-        const int n = (int)std::floor(x * 60.0 + 0.5);
+        int n = (int)std::floor(x * 60.0 + 0.5);
+        if (n >= 360 * 60)
+            n = 0;
         const int d = n / 60;
         swprintf(pszText, kcchValueText, L"%d-%02d", d, n - 60 * d);
         break;
     }
     case 2:
-        FormatDecimals(pszText, v.m_nDecimalRadian, x * kPi / 180.0);
+        FormatPartOfTurn(pszText, v.m_nDecimalRadian, x * kPi / 180.0, 2.0 * kPi);
         break;
     case 3:
-        FormatDecimals(pszText, v.m_nDecimalPercent, x / 3.6);
+        FormatPartOfTurn(pszText, v.m_nDecimalPercent, x / 3.6, 100.0);
         break;
     case 4:
         // The tiny addition keeps a level slope, even one a rounding error below zero, unsigned.
@@ -84,7 +95,7 @@ void FormatValue(wchar_t* pszText)
             lstrcpynW(pszText, L"-", kcchValueText);
         break;
     default:
-        FormatDecimals(pszText, v.m_nDecimalDegree, x);
+        FormatPartOfTurn(pszText, v.m_nDecimalDegree, x, 360.0);
         break;
     }
 }
