@@ -109,6 +109,30 @@ void ExchangeBaseAngle(const CProfileExchange& ini)
     }
 }
 
+// A centre off every monitor is not where the user left the gauge: the file keeps its own.
+void ExchangeCentre(const CProfileExchange& ini)
+{
+    POINT ptFiled = g_view.m_ptOrigin;
+    const bool bKeepFiled = !ini.Loading() && MonitorFromPoint(ptFiled, MONITOR_DEFAULTTONULL) == NULL;
+    if (bKeepFiled)
+        ptFiled = { (LONG)ini.Read(L"GENTEN_PT_X", 128), (LONG)ini.Read(L"GENTEN_PT_Y", 128) };
+    POINT& pt = bKeepFiled ? ptFiled : g_view.m_ptOrigin;
+    ini.Int(L"GENTEN_PT_X", pt.x, 128, AsIs());
+    ini.Int(L"GENTEN_PT_Y", pt.y, 128, AsIs());
+}
+
+// A radius the frame's retry halved is not the user's: the file keeps its own.
+void ExchangeRadius(const CProfileExchange& ini)
+{
+    // Half the primary screen as it shows, in the 96-DPI units the radius is kept in.
+    const int nHalfScreenPixels = std::min(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)) / 2;
+    const int nHalfScreen = (int)std::floor(ToUnits(nHalfScreenPixels, SystemDpi()));
+    auto capped = [=](UINT u) { return std::min((int)u, nHalfScreen); };
+    const bool bKeepFiled = !ini.Loading() && g_view.m_bRadiusHalved;
+    int nFiled = bKeepFiled ? capped(ini.Read(L"TESSMAR_RADIUS", 110)) : 0;
+    ini.Int(L"TESSMAR_RADIUS", bKeepFiled ? nFiled : g_view.m_nRadius, 110, capped);
+}
+
 void ExchangeGaugeKeys(const CProfileExchange& ini)
 {
     CTessmarView& v = g_view;
@@ -125,13 +149,9 @@ void ExchangeGaugeKeys(const CProfileExchange& ini)
     ini.Int(L"DECIMAL_RADIAN", v.m_nDecimalRadian, 2, SignedWithin(0, 4, 2));
     ini.Int(L"DECIMAL_PERCENT", v.m_nDecimalPercent, 0, SignedWithin(0, 2, 0));
     ini.Int(L"DECIMAL_GRAD", v.m_nDecimalGrad, 1, SignedWithin(0, 2, 1));
-    ini.Int(L"GENTEN_PT_X", v.m_ptOrigin.x, 128, AsIs());
-    ini.Int(L"GENTEN_PT_Y", v.m_ptOrigin.y, 128, AsIs());
+    ExchangeCentre(ini);
     ExchangeBaseAngle(ini);
-    // Half the primary screen as it shows, in the 96-DPI units the radius is kept in.
-    const int nHalfScreenPixels = std::min(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)) / 2;
-    const int nHalfScreen = (int)std::floor(ToUnits(nHalfScreenPixels, SystemDpi()));
-    ini.Int(L"TESSMAR_RADIUS", v.m_nRadius, 110, [=](UINT u) { return std::min((int)u, nHalfScreen); });
+    ExchangeRadius(ini);
     ini.Flag(L"REVERSE_F", v.m_bReverse, false);
     ini.Int(L"YOHAKU_HABA", v.m_nMargin, 0, OneOf({ 0, 4 }, 0));
     ini.Flag(L"TURN_AUTOMATIC_F", v.m_bTurnAutomatic, true);

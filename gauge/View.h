@@ -61,6 +61,7 @@ public:
     POINT m_ptDragOffset;
     bool m_bArm;                 // a line from the centre to the rim toward the cursor
     int m_nDpi;                  // the frame is drawn at this DPI; the geometry is in 96-DPI units
+    bool m_bRadiusHalved;        // by the rebuild's retry: not the user's radius, not saved
     CPaintObjects m_paint;
     CShownOutline m_outlineShown;
     CNumberFonts m_numberFonts;

@@ -35,11 +35,12 @@ void SetBaseAngle(HWND hwnd, double dAngle)
     RefreshLayout(hwnd);
 }
 
-void ChangeDpi(HWND hwnd, int nDpi, const RECT& rcSuggested)
+void ChangeDpi(HWND hwnd, int nDpi, const RECT* prcSuggested)
 {
     CTessmarView& v = g_view;
-    if (nDpi == v.m_nDpi || nDpi <= 0)
+    if (prcSuggested == nullptr || IsRectEmpty(prcSuggested) || nDpi < kBaseDpi || nDpi > kMaxDpi || nDpi == v.m_nDpi)
         return;
+    const RECT& rcSuggested = *prcSuggested;
     // A move drag keeps the same point of the gauge under the cursor.
     v.m_ptDragOffset = { MulDiv(v.m_ptDragOffset.x, nDpi, v.m_nDpi), MulDiv(v.m_ptDragOffset.y, nDpi, v.m_nDpi) };
     SetGaugeDpi(hwnd, nDpi);

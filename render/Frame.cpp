@@ -184,6 +184,7 @@ void RebuildFrame(HWND hwnd)
         const int s = std::min(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
         if (Px(v.m_nRadius) > s / 2) {
             v.m_nRadius /= 2;
+            v.m_bRadiusHalved = true;
             AnchorOrigin(hwnd);
             ClampOriginToScreen();
             RebuildFrame(hwnd);
