@@ -16,6 +16,7 @@ COLORREF g_crCustColors[16];
 namespace {
 
 const wchar_t kSection[] = L"Tessmar";
+const int kDefaultRadius = 110;
 
 // Reads or writes one key at a time, so that each key is named once for both directions.
 class CProfileExchange {
@@ -109,28 +110,38 @@ void ExchangeBaseAngle(const CProfileExchange& ini)
     }
 }
 
+SIZE PrimaryScreenSize()
+{
+    return { GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) };
+}
+
+// Half the primary screen as it shows at nDpi, in the 96-DPI units the radius is kept in.
+int HalfScreenUnits(int nDpi, SIZE sizeScreen)
+{
+    return (int)std::floor(ToUnits(std::min(sizeScreen.cx, sizeScreen.cy) / 2, nDpi));
+}
+
 // A centre off every monitor is not where the user left the gauge: the file keeps its own.
 void ExchangeCentre(const CProfileExchange& ini)
 {
+    const POINT ptDefault = DefaultOriginFor(SystemDpi(), PrimaryScreenSize());
     POINT ptFiled = g_view.m_ptOrigin;
     const bool bKeepFiled = !ini.Loading() && MonitorFromPoint(ptFiled, MONITOR_DEFAULTTONULL) == NULL;
     if (bKeepFiled)
-        ptFiled = { (LONG)ini.Read(L"GENTEN_PT_X", 128), (LONG)ini.Read(L"GENTEN_PT_Y", 128) };
+        ptFiled = { (LONG)ini.Read(L"GENTEN_PT_X", ptDefault.x), (LONG)ini.Read(L"GENTEN_PT_Y", ptDefault.y) };
     POINT& pt = bKeepFiled ? ptFiled : g_view.m_ptOrigin;
-    ini.Int(L"GENTEN_PT_X", pt.x, 128, AsIs());
-    ini.Int(L"GENTEN_PT_Y", pt.y, 128, AsIs());
+    ini.Int(L"GENTEN_PT_X", pt.x, ptDefault.x, AsIs());
+    ini.Int(L"GENTEN_PT_Y", pt.y, ptDefault.y, AsIs());
 }
 
 // A radius the frame's retry halved is not the user's: the file keeps its own.
 void ExchangeRadius(const CProfileExchange& ini)
 {
-    // Half the primary screen as it shows, in the 96-DPI units the radius is kept in.
-    const int nHalfScreenPixels = std::min(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)) / 2;
-    const int nHalfScreen = (int)std::floor(ToUnits(nHalfScreenPixels, SystemDpi()));
+    const int nHalfScreen = HalfScreenUnits(SystemDpi(), PrimaryScreenSize());
     auto capped = [=](UINT u) { return std::min((int)u, nHalfScreen); };
     const bool bKeepFiled = !ini.Loading() && g_view.m_bRadiusHalved;
-    int nFiled = bKeepFiled ? capped(ini.Read(L"TESSMAR_RADIUS", 110)) : 0;
-    ini.Int(L"TESSMAR_RADIUS", bKeepFiled ? nFiled : g_view.m_nRadius, 110, capped);
+    int nFiled = bKeepFiled ? capped(ini.Read(L"TESSMAR_RADIUS", kDefaultRadius)) : 0;
+    ini.Int(L"TESSMAR_RADIUS", bKeepFiled ? nFiled : g_view.m_nRadius, kDefaultRadius, capped);
 }
 
 void ExchangeGaugeKeys(const CProfileExchange& ini)
@@ -173,6 +184,15 @@ void ExchangeSmoothing(const CProfileExchange& ini)
 }
 
 } // namespace
+
+POINT DefaultOriginFor(int nDpi, SIZE sizeScreen)
+{
+    const int r = ToPixels(std::min(kDefaultRadius, HalfScreenUnits(nDpi, sizeScreen)), nDpi);
+    const int nCentre = ToPixels(128, nDpi);
+    // The window reaches r pixels left and up of the centre and r + 1 right and down.
+    auto within = [=](int nExtent) { return std::max(r, std::min(nCentre, nExtent - r - 1)); };
+    return { within(sizeScreen.cx), within(sizeScreen.cy) };
+}
 
 void LoadSaveSettings(bool bLoad)
 {
