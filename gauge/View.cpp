@@ -18,7 +18,7 @@ CTessmarView::CTessmarView()
       m_dMeasured(std::numeric_limits<double>::infinity()), m_ptValueText{ 0, 0 },
       m_hfontNumber(NULL), m_hfontValue(NULL), m_lfValue{},
       m_crKey(m_crBackground), m_crLabel(m_crBackground), m_ptDragOffset{ 0, 0 }, m_bArm(false),
-      m_nDpi(kBaseDpi), m_bRadiusHalved(false)
+      m_nDpi(kBaseDpi), m_bRadiusHalved(false), m_ptPlate{}
 {
 }
 

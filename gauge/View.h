@@ -62,6 +62,7 @@ public:
     bool m_bArm;                 // a line from the centre to the rim toward the cursor
     int m_nDpi;                  // the frame is drawn at this DPI; the geometry is in 96-DPI units
     bool m_bRadiusHalved;        // by the rebuild's retry: not the user's radius, not saved
+    POINT m_ptPlate[4];          // the value plate's corners, centre-relative: the arm stops short of it
     CPaintObjects m_paint;
     CShownOutline m_outlineShown;
     CNumberFonts m_numberFonts;

@@ -79,8 +79,36 @@ static void DrawMarks(HDC hdc)
     }
 }
 
+// Clips the DC to everything but the value plate for as long as it lives, so that a line in
+// the value colour never runs through the value's digits.
+class CClipOutPlate {
+public:
+    explicit CClipOutPlate(HDC hdc) : m_hdc(hdc)
+    {
+        const CTessmarView& v = g_view;
+        POINT pt[4];
+        for (int i = 0; i < 4; i++)
+            pt[i] = { v.m_ptPlate[i].x + v.m_ptOriginClient.x, v.m_ptPlate[i].y + v.m_ptOriginClient.y };
+        CGdiObj<HRGN> rgnPlate(CreatePolygonRgn(pt, 4, WINDING));
+        CGdiObj<HRGN> rgnClip(CreateRectRgn(0, 0, 0x7FFF, 0x7FFF));
+        m_bClipped = rgnPlate != NULL && rgnClip != NULL && CombineRgn(rgnClip, rgnClip, rgnPlate, RGN_DIFF) != ERROR
+                     && SelectClipRgn(hdc, rgnClip) != ERROR;
+    }
+    ~CClipOutPlate()
+    {
+        if (m_bClipped)
+            SelectClipRgn(m_hdc, NULL);
+    }
+    CClipOutPlate(const CClipOutPlate&) = delete;
+    CClipOutPlate& operator=(const CClipOutPlate&) = delete;
+
+private:
+    HDC m_hdc;
+    bool m_bClipped;
+};
+
 // From the centre to the cursor's mark, so that it lines up with a line drawn from the vertex;
-// the opposite mark gets none.
+// the opposite mark gets none. It leaves out the plate, where it would hide the value's point.
 static void DrawArm(HDC hdc)
 {
     const CTessmarView& v = g_view;
@@ -88,6 +116,7 @@ static void DrawArm(HDC hdc)
     if (!MarkShown(g, 0))
         return;
     const double phi = DegreesToRadians(g + v.m_dBaseAngle);
+    CClipOutPlate clip(hdc);
     if (PlainLines())
         DrawRadialPlain(hdc, 0.0, phi);
     else

@@ -1,5 +1,6 @@
 #include "render/ValueLabel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 
@@ -124,6 +125,11 @@ void DrawValueLabel(HDC hdc)
     const PlateLayout plate = PlaceValuePlate(MeasureProbe(hdc));
     FillPlate(hdc, plate);
     CTessmarView& v = g_view;
+    const RECT& rc = plate.rcUpright;
+    const std::array<POINT, 4> corners = plate.bUpright
+        ? std::array<POINT, 4>{ { { rc.left, rc.top }, { rc.left, rc.bottom }, { rc.right, rc.bottom }, { rc.right, rc.top } } }
+        : plate.corners;
+    std::copy(corners.begin(), corners.end(), v.m_ptPlate);
     v.m_ptValueText = plate.ptText;
     v.m_lfValue.lfEscapement = v.m_lfValue.lfOrientation = plate.nEscapement;
 }

@@ -18,6 +18,6 @@ void FormatProbeText(wchar_t (&sz)[64]);
 // The plate and text placement for text of the given extent (pixels at the gauge's DPI).
 PlateLayout PlaceValuePlate(SIZE sizeText);
 
-// Fills the plate into the frame (viewport at the centre) and sets m_ptValueText and the
-// escapement of m_lfValue for the live layer.
+// Fills the plate into the frame (viewport at the centre) and sets m_ptValueText, the
+// escapement of m_lfValue and the plate's corners for the live layer.
 void DrawValueLabel(HDC hdc);
