@@ -168,15 +168,29 @@ void ClampOriginToScreen()
     ClampPointIntoRect(g_view.m_ptOrigin, rc);
 }
 
+// Wine shows a layered window's whole rectangle, a colour-keyed one's without its region, and
+// keeps showing that picture once the style goes: the window is given its outline again.
+static void ReshapeAfterLayering(HWND hwnd)
+{
+    HRGN hrgn = g_view.m_outlineShown.CopyFor(hwnd);
+    if (hrgn == NULL)
+        return;
+    if (SetWindowRgn(hwnd, hrgn, TRUE))
+        g_view.m_hrgnWindow = hrgn;
+    else
+        DeleteObject(hrgn);
+}
+
 void ApplyLayeredStyle(HWND hwnd)
 {
     const LONG lExStyle = GetWindowLongW(hwnd, GWL_EXSTYLE);
-    if (g_view.m_nLayeredMode != 0 && g_view.m_bLayeredAvailable) {
-        SetWindowLongW(hwnd, GWL_EXSTYLE, lExStyle | WS_EX_LAYERED);
+    const bool bLayered = g_view.m_nLayeredMode != 0 && g_view.m_bLayeredAvailable;
+    const LONG lNew = bLayered ? lExStyle | WS_EX_LAYERED : lExStyle & ~WS_EX_LAYERED;
+    SetWindowLongW(hwnd, GWL_EXSTYLE, lNew);
+    if (bLayered)
         ApplyLayeredAttributes(hwnd);
-    } else {
-        SetWindowLongW(hwnd, GWL_EXSTYLE, lExStyle & ~WS_EX_LAYERED);
-    }
+    if (lNew != lExStyle)
+        ReshapeAfterLayering(hwnd);
 }
 
 void ApplyLayeredAttributes(HWND hwnd)
