@@ -8,6 +8,9 @@ void SetGaugeDpi(HWND hwnd, int nDpi);
 // Whether the system offers SetLayeredWindowAttributes.
 bool HasLayeredAttributes();
 
+// The face and character set of the numbers and the value for a user interface language.
+void ChooseGaugeFace(LOGFONTW& lf, LANGID langUi);
+
 int MinRadiusOf(int nShapeKind);
 void UpdateRayLength();
 void ChooseKeyColours();
