@@ -4,8 +4,8 @@
 #include "dialogs/Settei.h"
 #include "gauge/TrayIcons.h"
 #include "gauge/View.h"
-#include "interact/Layout.h"
 #include "res/resource.h"
+#include "window/Layout.h"
 
 namespace {
 struct BaseDirection {

@@ -1,10 +1,11 @@
 #include "app/MousePos.h"
 
-#include "app/Messages.h"
 #include "app/PaintPacing.h"
-#include "app/Plural.h"
+#include "copies/Plural.h"
 #include "gauge/Value.h"
 #include "gauge/View.h"
+#include "hook/HookMouse.h"
+#include "hook/Messages.h"
 
 void OnMousePos(HWND hwnd, WPARAM wParam, LPARAM lParam)
 {

@@ -7,8 +7,8 @@
 #include "dialogs/Settei.h"
 #include "gauge/View.h"
 #include "interact/HitTest.h"
-#include "interact/Layout.h"
 #include "res/resource.h"
+#include "window/Layout.h"
 
 void ShowGaugeMenu(HWND hwnd)
 {

@@ -5,8 +5,6 @@
 
 // The gauge's DPI, with the cursors and fonts for it; the frame is not rebuilt.
 void SetGaugeDpi(HWND hwnd, int nDpi);
-// Whether the system offers SetLayeredWindowAttributes.
-bool HasLayeredAttributes();
 
 // The face and character set of the numbers and the value for a user interface language.
 void ChooseGaugeFace(LOGFONTW& lf, LANGID langUi);
@@ -20,6 +18,3 @@ void ChooseKeyColours();
 void ClampOriginToScreen();
 RECT OriginBounds(POINT ptOrigin, bool bTopmost);
 void ClampPointIntoRect(POINT& pt, const RECT& rc);
-
-void ApplyLayeredStyle(HWND hwnd);
-void ApplyLayeredAttributes(HWND hwnd);

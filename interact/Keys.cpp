@@ -7,8 +7,8 @@
 #include "gauge/Value.h"
 #include "gauge/View.h"
 #include "interact/Drag.h"
-#include "interact/Layout.h"
-#include "render/Frame.h"
+#include "window/Layout.h"
+#include "window/Shape.h"
 
 double KeyTurnAngle(double dAngle, int nStep, int nMeasureKind)
 {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "app/Messages.h"
+#include "hook/Messages.h"
 #include "dialogs/Settei.h"
 #include "gauge/View.h"
 #include "tests/dialogs/SetteiFixture.h"
@@ -24,15 +24,22 @@ protected:
     // Around the largest gauge of the cases, the full circle of radius 110 at the centre.
     static RECT Area() { return { 640 - 130, 512 - 130, 640 + 130, 512 + 130 }; }
 
-    // What the screen shows once the gauge has taken the cursor's position and painted.
+    // What the screen shows once the gauge has taken the cursor's position and painted, and
+    // the X server has shown it: the same picture twice in a row.
     PixelImage Shown()
     {
         SendMessageW(m_hwnd, WM_APP_MOUSEPOS, 0, MAKELPARAM(kCursor.x, kCursor.y));
         UpdateWindow(m_hwnd);
-        PumpMessages();
-        Sleep(30);
-        PumpMessages();
-        return ReadScreen(Area());
+        PixelImage last = ReadScreen(Area());
+        for (int nTry = 0; nTry < 100; nTry++) {
+            PumpMessages();
+            Sleep(20);
+            PixelImage now = ReadScreen(Area());
+            if (nTry >= 2 && now.bits == last.bits)
+                return now;
+            last = now;
+        }
+        return last;
     }
 };
 

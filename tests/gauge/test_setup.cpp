@@ -191,7 +191,7 @@ TEST_F(GaugeSetUp, OutsideJapanTheNumbersAreNotDrawnInTheJapaneseFont)
 {
     OpenGauge("");
     ASSERT_NE(nullptr, m_hwnd);
-    for (HFONT hfont : { g_view.m_hfontNumber, g_view.m_hfontValue }) {
+    for (HFONT hfont : { (HFONT)g_view.m_hfontNumber, (HFONT)g_view.m_hfontValue }) {
         HDC hdc = GetDC(NULL);
         HGDIOBJ hOld = SelectObject(hdc, hfont);
         std::wstring strFamily;

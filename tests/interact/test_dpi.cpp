@@ -8,14 +8,15 @@
 #include <functional>
 #include <string>
 
-#include "app/Messages.h"
 #include "gauge/Dpi.h"
 #include "gauge/View.h"
-#include "render/Frame.h"
+#include "hook/HookMouse.h"
+#include "hook/Messages.h"
 #include "interact/Drag.h"
 #include "interact/HitTest.h"
 #include "interact/Keys.h"
 #include "tests/interact/InteractFixture.h"
+#include "window/Shape.h"
 #include "tests/support/Pixels.h"
 
 namespace {

@@ -1,10 +1,11 @@
-#include "interact/Layout.h"
+#include "window/Layout.h"
 
 #include "gauge/Dpi.h"
 #include "gauge/Setup.h"
 #include "gauge/Value.h"
 #include "gauge/View.h"
-#include "render/Frame.h"
+#include "window/Shape.h"
+#include "window/Styling.h"
 
 void RefreshLayout(HWND hwnd)
 {

@@ -1,9 +1,0 @@
-// Private window messages of the gauge; the hook library defines the two it posts.
-#pragma once
-
-#include "hook/HookMouse.h"
-
-#define WM_APP_TRAYICON      0x8081
-#define WM_APP_HOOK_TAKEOVER 0x80FC
-// Posted to a copy by its wait on the hook owner's process: lParam is the owner's window.
-#define WM_APP_OWNER_GONE    0x80FE

@@ -1,0 +1,13 @@
+// The gauge's private window messages, all of them: the hook library posts two, the program
+// the rest.
+#pragma once
+
+#include <windows.h>
+
+constexpr UINT WM_APP_TRAYICON = 0x8081;
+constexpr UINT WM_APP_HOOK_TAKEOVER = 0x80FC;
+// Posted to the hook's owner by a copy that finds it alive: lParam is the copy's window.
+constexpr UINT WM_APP_PLURAL = 0x80FD;
+// Posted to a copy by its wait on the hook owner's process: lParam is the owner's window.
+constexpr UINT WM_APP_OWNER_GONE = 0x80FE;
+constexpr UINT WM_APP_MOUSEPOS = 0x80FF;
