@@ -24,22 +24,47 @@ protected:
     // Around the largest gauge of the cases, the full circle of radius 110 at the centre.
     static RECT Area() { return { 640 - 130, 512 - 130, 640 + 130, 512 + 130 }; }
 
-    // What the screen shows once the gauge has taken the cursor's position and painted, and
-    // the X server has shown it: the same picture twice in a row.
-    PixelImage Shown()
+    // Tells the gauge where the cursor is and lets it paint.
+    void Settle()
     {
         SendMessageW(m_hwnd, WM_APP_MOUSEPOS, 0, MAKELPARAM(kCursor.x, kCursor.y));
         UpdateWindow(m_hwnd);
+        PumpMessages();
+    }
+    // What the screen shows once the X server has shown the gauge's paint: the same picture
+    // three times in a row.
+    PixelImage Shown()
+    {
+        Settle();
         PixelImage last = ReadScreen(Area());
-        for (int nTry = 0; nTry < 100; nTry++) {
+        int nSame = 0;
+        for (int nTry = 0; nTry < 100 && nSame < 2; nTry++) {
             PumpMessages();
-            Sleep(20);
+            Sleep(30);
             PixelImage now = ReadScreen(Area());
-            if (nTry >= 2 && now.bits == last.bits)
-                return now;
+            nSame = now.bits == last.bits ? nSame + 1 : 0;
             last = now;
         }
         return last;
+    }
+    // Waits up to two seconds for the screen to show the picture; the pixels that differ then.
+    int DifferFrom(const PixelImage& expected, POINT* pptFirst)
+    {
+        Settle();
+        int nDiffer = 0;
+        for (int nTry = 0; nTry < 60; nTry++) {
+            PumpMessages();
+            const PixelImage now = ReadScreen(Area());
+            nDiffer = 0;
+            for (int y = 0; y < now.cy; y++)
+                for (int x = 0; x < now.cx; x++)
+                    if (now.At(x, y) != expected.At(x, y) && nDiffer++ == 0)
+                        *pptFirst = { Area().left + x, Area().top + y };
+            if (nDiffer == 0)
+                break;
+            Sleep(30);
+        }
+        return nDiffer;
     }
 };
 
@@ -76,29 +101,19 @@ TEST_F(Restyle, AfterApplyTheScreenShowsWhatAFreshStartShows)
     };
     SetCursorPos(kCursor.x, kCursor.y);
     for (const auto& row : rows) {
-        ASSERT_NE(nullptr, OpenDialog(std::string(kCentre) + row.pszBefore)) << row.pszCase;
-        Shown();
-        row.change(*g_pSetteiDlg);
-        Click(1000);
-        const PixelImage applied = Shown();
-        CloseSettingsDialog();
-        CloseGauge();
-        PumpMessages();
-
         ASSERT_NE(nullptr, OpenGauge(std::string(kCentre) + row.pszAfter)) << row.pszCase;
         const PixelImage fresh = Shown();
         CloseGauge();
         PumpMessages();
-        ASSERT_EQ(fresh.cx, applied.cx);
-        int nDiffer = 0;
+
+        ASSERT_NE(nullptr, OpenDialog(std::string(kCentre) + row.pszBefore)) << row.pszCase;
+        Shown();
+        row.change(*g_pSetteiDlg);
+        Click(1000);
         POINT ptFirst = { -1, -1 };
-        for (int y = 0; y < fresh.cy; y++)
-            for (int x = 0; x < fresh.cx; x++) {
-                if (fresh.At(x, y) == applied.At(x, y))
-                    continue;
-                if (nDiffer++ == 0)
-                    ptFirst = { Area().left + x, Area().top + y };
-                }
-        EXPECT_EQ(0, nDiffer) << row.pszCase << ": first at " << ptFirst.x << ", " << ptFirst.y;
+        EXPECT_EQ(0, DifferFrom(fresh, &ptFirst)) << row.pszCase << ": first at " << ptFirst.x << ", " << ptFirst.y;
+        CloseSettingsDialog();
+        CloseGauge();
+        PumpMessages();
     }
 }
