@@ -197,7 +197,8 @@ protected:
         v.m_bArm = false;
         const PixelImage frame = ReadBitmap(v.m_hbmFrame);
         ASSERT_EQ(off.cx, on.cx);
-        auto onPlate = [&frame, &v](int x, int y) { return frame.At(x, y) == v.m_crLabel; };
+        const COLORREF crPlate = v.m_crLabel;
+        auto onPlate = [&frame, crPlate](int x, int y) { return frame.At(x, y) == crPlate; };
         const double c = std::cos(dDegrees * kPi / 180.0);
         const double s = std::sin(dDegrees * kPi / 180.0);
         const POINT o = v.m_ptOriginClient;
