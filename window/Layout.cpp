@@ -15,6 +15,13 @@ void RefreshLayout(HWND hwnd)
     if (v.m_nShapeKind != 90)
         v.m_nAway = 0;
     AnchorOrigin(hwnd);
+    // A window that stops being layered stops before it is drawn and shaped again: Wine, which
+    // shows a colour-keyed window's whole rectangle, would keep that picture otherwise.
+    const LONG lExStyle = GetWindowLongW(hwnd, GWL_EXSTYLE);
+    if ((lExStyle & WS_EX_LAYERED) && !LayeredStyleWanted()) {
+        SetWindowLongW(hwnd, GWL_EXSTYLE, lExStyle & ~WS_EX_LAYERED);
+        v.m_outlineShown.Forget();
+    }
     RebuildFrame(hwnd);
     ApplyLayeredStyle(hwnd);
     TrackCursorWhereItIs(hwnd);

@@ -34,10 +34,15 @@ static void ReshapeAfterLayering(HWND hwnd)
         DeleteObject(hrgn);
 }
 
+bool LayeredStyleWanted()
+{
+    return g_view.m_nLayeredMode != kLayeredOpaque && g_view.m_bLayeredAvailable;
+}
+
 void ApplyLayeredStyle(HWND hwnd)
 {
     const LONG lExStyle = GetWindowLongW(hwnd, GWL_EXSTYLE);
-    const bool bLayered = g_view.m_nLayeredMode != kLayeredOpaque && g_view.m_bLayeredAvailable;
+    const bool bLayered = LayeredStyleWanted();
     const LONG lNew = bLayered ? lExStyle | WS_EX_LAYERED : lExStyle & ~WS_EX_LAYERED;
     SetWindowLongW(hwnd, GWL_EXSTYLE, lNew);
     if (bLayered)
