@@ -53,9 +53,9 @@ void SetCase(HWND hwnd, const Case& c)
 // The press that starts the drag, on the handle the case drags.
 void Press(HWND hwnd, const Case& c)
 {
-    POINT d = TurnHandleCentre(g_view);
+    POINT d = TurnHandleCentre(g_view, g_view.m_nDpi);
     if (c.bResize) {
-        const std::array<POINT, 4> corners = SizeHandleCorners(g_view);
+        const std::array<POINT, 4> corners = SizeHandleCorners(g_view, g_view.m_nDpi);
         d = { (corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2 };
     }
     BeginDrag(Client(d.x, d.y), hwnd, false);

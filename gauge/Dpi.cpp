@@ -1,7 +1,5 @@
 #include "gauge/Dpi.h"
 
-#include "gauge/View.h"
-
 // Declared here rather than taken from the SDK: the program must start on systems without them.
 typedef HRESULT(WINAPI* PFN_GetDpiForMonitor)(HMONITOR hmon, int nType, UINT* puDpiX, UINT* puDpiY);
 typedef UINT(WINAPI* PFN_GetDpiForWindow)(HWND hwnd);
@@ -40,16 +38,6 @@ double ToPixelsD(double dUnits, int nDpi)
 double ToUnits(double dPixels, int nDpi)
 {
     return dPixels / ScaleOf(nDpi);
-}
-
-int Px(int nUnits)
-{
-    return ToPixels(nUnits, g_view.m_nDpi);
-}
-
-double PxD(double dUnits)
-{
-    return ToPixelsD(dUnits, g_view.m_nDpi);
 }
 
 int SystemDpi()

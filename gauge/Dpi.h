@@ -1,6 +1,6 @@
 // The gauge's one scale. Its geometry stays in 96-DPI units (the radius, every drawing
 // constant, threshold and font height); drawing, shaping and placing turn it into pixels at
-// the DPI the frame is drawn at, g_view.m_nDpi. Screen positions are pixels throughout.
+// the DPI the frame is drawn at, the geometry's m_nDpi. Screen positions are pixels throughout.
 #pragma once
 
 #include <windows.h>
@@ -16,10 +16,6 @@ int ToPixels(int nUnits, int nDpi);
 double ToPixelsD(double dUnits, int nDpi);
 // A length in pixels at nDpi, back in 96-DPI units (unrounded).
 double ToUnits(double dPixels, int nDpi);
-
-// The same at the gauge's own DPI.
-int Px(int nUnits);
-double PxD(double dUnits);
 
 // The screen's DPI for this process: the primary monitor's, which the shell's icons follow.
 int SystemDpi();

@@ -46,12 +46,12 @@ static void CreateFonts()
 {
     CTessmarView& v = g_view;
     LOGFONTW lf = {};
-    lf.lfHeight = -Px(12);
+    lf.lfHeight = -ToPixels(12, v.m_nDpi);
     lf.lfWeight = FW_NORMAL;
     lf.lfOutPrecision = OUT_TT_ONLY_PRECIS;
     ChooseGaugeFace(lf, GetUserDefaultUILanguage());
     v.m_hfontNumber.Reset(CreateFontIndirectW(&lf));
-    lf.lfHeight = -Px(14);
+    lf.lfHeight = -ToPixels(14, v.m_nDpi);
     v.m_lfValue = lf;
     v.m_hfontValue.Reset(CreateFontIndirectW(&v.m_lfValue));
 }
@@ -152,6 +152,7 @@ void ClampPointIntoRect(POINT& pt, const RECT& rc)
 void ClampOriginToScreen()
 {
     RECT rc = OriginBounds(g_view.m_ptOrigin, g_view.m_bTopmost);
-    InflateRect(&rc, -Px(16), -Px(16));
+    const int nInset = ToPixels(16, g_view.m_nDpi);
+    InflateRect(&rc, -nInset, -nInset);
     ClampPointIntoRect(g_view.m_ptOrigin, rc);
 }

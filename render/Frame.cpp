@@ -28,10 +28,10 @@ int OutlineMargin(const CGaugeSettings& s)
 
 std::array<POINT, 4> OutlineCorners(const CGaugeSettings& s, const CGaugeGeometry& g)
 {
-    const double r = PxD(s.m_nRadius);
-    const double r4 = PxD(s.m_nRadius + 4);
-    const double l = PxD(g.m_nRayLength);
-    const double m = PxD(OutlineMargin(s));
+    const double r = ToPixelsD(s.m_nRadius, g.m_nDpi);
+    const double r4 = ToPixelsD(s.m_nRadius + 4, g.m_nDpi);
+    const double l = ToPixelsD(g.m_nRayLength, g.m_nDpi);
+    const double m = ToPixelsD(OutlineMargin(s), g.m_nDpi);
     const bool bFlip = s.m_bReverse;
     if (s.m_nShapeKind == 90) {
         const int t = s.m_bReverse ? -s.m_nAway : s.m_nAway;
@@ -46,7 +46,7 @@ std::array<POINT, 4> OutlineCorners(const CGaugeSettings& s, const CGaugeGeometr
 
 HRGN BuildOutline(const CGaugeSettings& s, const CGaugeGeometry& g)
 {
-    const int r = Px(s.m_nRadius);
+    const int r = ToPixels(s.m_nRadius, g.m_nDpi);
     CGdiObj<HRGN> rgnDisc(CreateEllipticRgn(-r, -r, r + 2, r + 2));
     if (rgnDisc == NULL || s.m_nShapeKind == 360)
         return rgnDisc.Detach();

@@ -7,20 +7,21 @@
 
 static const int kTurnMarkRadius = 8;
 
-POINT TurnHandleCentre(const CGaugeSettings& s)
+POINT TurnHandleCentre(const CGaugeSettings& s, int nDpi)
 {
     const int nTurn = s.m_bReverse ? -2 * s.m_nAway : 2 * s.m_nAway;
     const int nSide = s.m_nAway == 90 ? -9 : 9;
-    return PointAtD(PxD(s.m_nRadius - 14), PxD(nSide), s.m_bReverse, DegreesToRadians(s.m_dBaseAngle + nTurn));
+    return PointAtD(ToPixelsD(s.m_nRadius - 14, nDpi), ToPixelsD(nSide, nDpi), s.m_bReverse,
+                    DegreesToRadians(s.m_dBaseAngle + nTurn));
 }
 
-std::array<POINT, 4> SizeHandleCorners(const CGaugeSettings& s)
+std::array<POINT, 4> SizeHandleCorners(const CGaugeSettings& s, int nDpi)
 {
     const double theta = DegreesToRadians(s.m_dBaseAngle + (s.m_bReverse ? -s.m_nShapeKind : s.m_nShapeKind));
-    const double dNear = PxD(s.m_nAway == 90 ? 2 : -2);
-    const double dFar = PxD(s.m_nAway == 90 ? 16 : -16);
-    const double dInner = PxD(s.m_nRadius - 20);
-    const double dOuter = PxD(s.m_nRadius - 6);
+    const double dNear = ToPixelsD(s.m_nAway == 90 ? 2 : -2, nDpi);
+    const double dFar = ToPixelsD(s.m_nAway == 90 ? 16 : -16, nDpi);
+    const double dInner = ToPixelsD(s.m_nRadius - 20, nDpi);
+    const double dOuter = ToPixelsD(s.m_nRadius - 6, nDpi);
     const bool bFlip = s.m_bReverse;
     return { PointAtD(dInner, dNear, bFlip, theta), PointAtD(dInner, dFar, bFlip, theta),
              PointAtD(dOuter, dFar, bFlip, theta), PointAtD(dOuter, dNear, bFlip, theta) };
@@ -28,8 +29,8 @@ std::array<POINT, 4> SizeHandleCorners(const CGaugeSettings& s)
 
 void DrawTurnHandle(HDC hdc, const GaugeParts& p)
 {
-    const POINT c = TurnHandleCentre(p.s);
-    const int r = Px(kTurnMarkRadius);
+    const POINT c = TurnHandleCentre(p.s, p.g.m_nDpi);
+    const int r = ToPixels(kTurnMarkRadius, p.g.m_nDpi);
     const RECT rc = { c.x - r, c.y - r, c.x + r, c.y + r };
     p.d.m_hrgnTurnHandle.Reset(CreateEllipticRgn(rc.left, rc.top, rc.right, rc.bottom));
 
@@ -42,7 +43,7 @@ void DrawTurnHandle(HDC hdc, const GaugeParts& p)
 
 void DrawSizeHandle(HDC hdc, const GaugeParts& p)
 {
-    const std::array<POINT, 4> corners = SizeHandleCorners(p.s);
+    const std::array<POINT, 4> corners = SizeHandleCorners(p.s, p.g.m_nDpi);
     p.d.m_hrgnSizeHandle.Reset(CreatePolygonRgn(corners.data(), (int)corners.size(), WINDING));
     const HRGN hrgn = p.d.m_hrgnSizeHandle;
     if (hrgn == NULL)

@@ -1,5 +1,5 @@
 // The rotate handle (a circle mark) and the size handle (a square mark), drawn into the frame
-// and kept as regions for the hit test, in centre-relative coordinates.
+// and kept as regions for the hit test, in centre-relative pixels at the DPI given.
 #pragma once
 
 #include <windows.h>
@@ -9,9 +9,9 @@
 #include "gauge/Parts.h"
 
 // Centre of the circle mark: near the start of the base line, on the measuring side.
-POINT TurnHandleCentre(const CGaugeSettings& s);
+POINT TurnHandleCentre(const CGaugeSettings& s, int nDpi);
 // Corners of the square mark at the scale's far edge, in drawing order.
-std::array<POINT, 4> SizeHandleCorners(const CGaugeSettings& s);
+std::array<POINT, 4> SizeHandleCorners(const CGaugeSettings& s, int nDpi);
 
 // Each replaces its region in the drawing objects, deleting the previous one.
 void DrawTurnHandle(HDC hdc, const GaugeParts& p);

@@ -51,8 +51,8 @@ static bool PlainLines(const CGaugeSettings& st)
 // A line along phi from dFrom to the rim, dFrom in 96-DPI units.
 static void DrawRadialPlain(HDC hdc, const GaugeParts& p, double dFrom, double phi)
 {
-    const POINT ptInner = PointAtD(PxD(dFrom), 0.0, false, phi);
-    const POINT ptOuter = PointAtD(PxD(p.s.m_nRadius), 0.0, false, phi);
+    const POINT ptInner = PointAtD(ToPixelsD(dFrom, p.g.m_nDpi), 0.0, false, phi);
+    const POINT ptOuter = PointAtD(ToPixelsD(p.s.m_nRadius, p.g.m_nDpi), 0.0, false, phi);
     const HPEN pen = p.d.m_paint.MarkPen(p.s.m_crValue);
     if (pen == NULL)
         return;
@@ -71,8 +71,8 @@ static void DrawMarks(HDC hdc, const GaugeParts& p)
         if (PlainLines(p.s))
             DrawRadialPlain(hdc, p, p.s.m_nRadius - 10, phi);
         else
-            DrawLineSmooth(hdc, p, p.s.m_crValue, PointAtF(PxD(p.s.m_nRadius - 10), 0.0, phi),
-                           PointAtF(PxD(p.s.m_nRadius), 0.0, phi));
+            DrawLineSmooth(hdc, p, p.s.m_crValue, PointAtF(ToPixelsD(p.s.m_nRadius - 10, p.g.m_nDpi), 0.0, phi),
+                           PointAtF(ToPixelsD(p.s.m_nRadius, p.g.m_nDpi), 0.0, phi));
     }
 }
 
@@ -115,7 +115,8 @@ static void DrawArm(HDC hdc, const GaugeParts& p)
     if (PlainLines(p.s))
         DrawRadialPlain(hdc, p, 0.0, phi);
     else
-        DrawLineSmooth(hdc, p, p.s.m_crValue, PointF{ 0.0, 0.0 }, PointAtF(PxD(p.s.m_nRadius), 0.0, phi));
+        DrawLineSmooth(hdc, p, p.s.m_crValue, PointF{ 0.0, 0.0 },
+                       PointAtF(ToPixelsD(p.s.m_nRadius, p.g.m_nDpi), 0.0, phi));
 }
 
 // The value plate of the frame decides where and at which angle the text goes.

@@ -22,18 +22,18 @@ int WholeDirection(double dDegrees)
     return f;
 }
 
-std::vector<NumberPlace> DegreeNumbers(const CGaugeSettings& st, int nLabelStep, int n, double h)
+std::vector<NumberPlace> DegreeNumbers(const CGaugeSettings& st, int nLabelStep, int n, double h, int nDpi)
 {
     const int s = st.m_nShapeKind;
     std::vector<NumberPlace> places;
     for (int k = s == 360 ? 0 : nLabelStep; k < s; k += nLabelStep) {
         const int x = k + st.m_nAway;
-        places.push_back(PlaceNumber(st, x, DisplayAngleInt(st, x), n, h));
+        places.push_back(PlaceNumber(st, x, DisplayAngleInt(st, x), n, h, nDpi));
     }
     return places;
 }
 
-std::vector<NumberPlace> PercentNumbers(const CGaugeSettings& st, int nLabelStep, int n, double h)
+std::vector<NumberPlace> PercentNumbers(const CGaugeSettings& st, int nLabelStep, int n, double h, int nDpi)
 {
     const int s = st.m_nShapeKind;
     const int nPercent = (int)std::floor(s / 3.6 + 0.5);
@@ -41,7 +41,7 @@ std::vector<NumberPlace> PercentNumbers(const CGaugeSettings& st, int nLabelStep
     std::vector<NumberPlace> places;
     for (int i = s == 360 ? 0 : q; i < nPercent; i += q) {
         const double x = 3.6 * i + st.m_nAway;
-        places.push_back(PlaceNumber(st, x, (int)std::floor(DisplayAngle(st, x) / 3.6 + 0.5), n, h));
+        places.push_back(PlaceNumber(st, x, (int)std::floor(DisplayAngle(st, x) / 3.6 + 0.5), n, h, nDpi));
     }
     return places;
 }
@@ -64,21 +64,21 @@ std::vector<int> SlopeSeries(const CGaugeSettings& st, int p0, int d)
 // The sign a gradient group carries, read from the direction rule at offset t.
 int GroupSign(const CGaugeSettings& st, int t) { return std::tan(DisplayAngleInt(st, t) * kPi / 180.0) > 0 ? 1 : -1; }
 
-std::vector<NumberPlace> GradientNumbers(const CGaugeSettings& st, int nLabelStep, int n, double h)
+std::vector<NumberPlace> GradientNumbers(const CGaugeSettings& st, int nLabelStep, int n, double h, int nDpi)
 {
     const int s = st.m_nShapeKind;
     const int d = st.m_nRadius >= 154 ? 1 : nLabelStep == 180 ? 999 : 5;
     std::vector<NumberPlace> places;
     if (st.m_nAway == 0)
         for (int p : SlopeSeries(st, d, d))
-            places.push_back(PlaceNumber(st, SlopeAngle(p), GroupSign(st, 10) * p, n, h));
+            places.push_back(PlaceNumber(st, SlopeAngle(p), GroupSign(st, 10) * p, n, h, nDpi));
     if (s == 180 || s == 360 || st.m_nAway != 0)
         for (int p : SlopeSeries(st, d, d))
-            places.push_back(PlaceNumber(st, 180.0 - SlopeAngle(p), GroupSign(st, 170) * p, n, h));
+            places.push_back(PlaceNumber(st, 180.0 - SlopeAngle(p), GroupSign(st, 170) * p, n, h, nDpi));
     if (s == 360) {
         for (int p : SlopeSeries(st, 0, d)) {
-            places.push_back(PlaceNumber(st, -SlopeAngle(p), GroupSign(st, 350) * p, n, h));
-            places.push_back(PlaceNumber(st, 180.0 + SlopeAngle(p), GroupSign(st, 190) * p, n, h));
+            places.push_back(PlaceNumber(st, -SlopeAngle(p), GroupSign(st, 350) * p, n, h, nDpi));
+            places.push_back(PlaceNumber(st, 180.0 + SlopeAngle(p), GroupSign(st, 190) * p, n, h, nDpi));
         }
     }
     return places;
@@ -86,10 +86,10 @@ std::vector<NumberPlace> GradientNumbers(const CGaugeSettings& st, int nLabelSte
 
 double NumberHalfHeight(HDC hdc, const GaugeParts& p)
 {
-    SIZE size = { 0, Px(kFallbackTextHeight) };
+    SIZE size = { 0, ToPixels(kFallbackTextHeight, p.g.m_nDpi) };
     CSelection selFont(hdc, p.d.m_hfontNumber);
     if (!selFont.Ok() || !GetTextExtentPoint32W(hdc, L"188", 3, &size))
-        size.cy = Px(kFallbackTextHeight);
+        size.cy = ToPixels(kFallbackTextHeight, p.g.m_nDpi);
     return size.cy * 0.5;
 }
 
@@ -108,11 +108,11 @@ void DrawNumber(HDC hdc, const GaugeParts& p, const LOGFONTW& lf, const NumberPl
 
 } // namespace
 
-NumberPlace PlaceNumber(const CGaugeSettings& st, double x, int nValue, int nNumberRadius, double dHalfHeight)
+NumberPlace PlaceNumber(const CGaugeSettings& st, double x, int nValue, int nNumberRadius, double dHalfHeight, int nDpi)
 {
     const double dScreen = (st.m_bReverse ? -x : x) + st.m_dBaseAngle;
     NumberPlace place;
-    place.pt = PointAtD(PxD(nNumberRadius), dHalfHeight, false, DegreesToRadians(dScreen));
+    place.pt = PointAtD(ToPixelsD(nNumberRadius, nDpi), dHalfHeight, false, DegreesToRadians(dScreen));
     place.nDirection = WholeDirection(dScreen);
     // Text on the right half runs outward along its radius, on the left half inward.
     const bool bRightHalf = (place.nDirection + 90) % 360 < 180;
@@ -122,15 +122,16 @@ NumberPlace PlaceNumber(const CGaugeSettings& st, double x, int nValue, int nNum
     return place;
 }
 
-std::vector<NumberPlace> ScaleNumberPlaces(const CGaugeSettings& st, int nLabelStep, int nNumberRadius, double dHalfHeight)
+std::vector<NumberPlace> ScaleNumberPlaces(const CGaugeSettings& st, int nLabelStep, int nNumberRadius, double dHalfHeight,
+                                           int nDpi)
 {
     switch (st.m_nMeasureKind) {
     case kMeasurePercent:
-        return PercentNumbers(st, nLabelStep, nNumberRadius, dHalfHeight);
+        return PercentNumbers(st, nLabelStep, nNumberRadius, dHalfHeight, nDpi);
     case kMeasureGradient:
-        return GradientNumbers(st, nLabelStep, nNumberRadius, dHalfHeight);
+        return GradientNumbers(st, nLabelStep, nNumberRadius, dHalfHeight, nDpi);
     default:
-        return DegreeNumbers(st, nLabelStep, nNumberRadius, dHalfHeight);
+        return DegreeNumbers(st, nLabelStep, nNumberRadius, dHalfHeight, nDpi);
     }
 }
 
@@ -141,7 +142,7 @@ void DrawScaleNumbers(HDC hdc, const GaugeParts& p, int nLabelStep, int nNumberR
     GetObjectW(p.d.m_hfontNumber, sizeof(lf), &lf);
     const int nBkModeOld = SetBkMode(hdc, TRANSPARENT);
     const COLORREF crTextOld = SetTextColor(hdc, p.s.m_crScale);
-    for (const NumberPlace& place : ScaleNumberPlaces(p.s, nLabelStep, nNumberRadius, h))
+    for (const NumberPlace& place : ScaleNumberPlaces(p.s, nLabelStep, nNumberRadius, h, p.g.m_nDpi))
         DrawNumber(hdc, p, lf, place);
     p.d.m_numberFonts.KeepOnlyUsed();
     SetTextColor(hdc, crTextOld);

@@ -17,10 +17,11 @@ struct NumberPlace {
 };
 
 // The number at scale offset x, dHalfHeight (pixels: half the scaled font's text) to the
-// clockwise side of its radius.
-NumberPlace PlaceNumber(const CGaugeSettings& st, double x, int nValue, int nNumberRadius, double dHalfHeight);
+// clockwise side of its radius, placed in pixels at nDpi.
+NumberPlace PlaceNumber(const CGaugeSettings& st, double x, int nValue, int nNumberRadius, double dHalfHeight, int nDpi);
 // Every number of the current unit and shape, in writing order.
-std::vector<NumberPlace> ScaleNumberPlaces(const CGaugeSettings& st, int nLabelStep, int nNumberRadius, double dHalfHeight);
+std::vector<NumberPlace> ScaleNumberPlaces(const CGaugeSettings& st, int nLabelStep, int nNumberRadius, double dHalfHeight,
+                                           int nDpi);
 
 // Writes the numbers into the frame with the viewport origin at the centre.
 void DrawScaleNumbers(HDC hdc, const GaugeParts& p, int nLabelStep, int nNumberRadius);

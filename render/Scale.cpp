@@ -20,7 +20,7 @@ void FillKeyDisc(HDC hdc, const GaugeParts& p, int r)
     CGdiObj<HPEN> penKey(CreatePen(PS_SOLID, 1, p.d.m_crKey));
     CSelection selBrush(hdc, brKey);
     CSelection selPen(hdc, penKey);
-    const int n = Px(r);
+    const int n = ToPixels(r, p.g.m_nDpi);
     Ellipse(hdc, -n, -n, n + 1, n + 1);
 }
 
@@ -29,8 +29,10 @@ void FillKeyDisc(HDC hdc, const GaugeParts& p, int r)
 void DrawRays(HDC hdc, const GaugeParts& p, const std::vector<ScaleRay>& rays)
 {
     const int l = p.g.m_nRayLength;
+    const int nDpi = p.g.m_nDpi;
     for (const ScaleRay& ray : rays) {
-        const POINT pt = PointAtD(PxD(ray.nAlong * l), PxD((double)(l * ray.nRise) / 100.0), false, ray.dPhi);
+        const POINT pt =
+            PointAtD(ToPixelsD(ray.nAlong * l, nDpi), ToPixelsD((double)(l * ray.nRise) / 100.0, nDpi), false, ray.dPhi);
         MoveToEx(hdc, 0, 0, NULL);
         LineTo(hdc, pt.x, pt.y);
     }
@@ -38,12 +40,12 @@ void DrawRays(HDC hdc, const GaugeParts& p, const std::vector<ScaleRay>& rays)
 
 POINT ArcRadial(const GaugeParts& p, double dDegrees)
 {
-    return PointAtD(PxD(p.g.m_nRayLength), 0.0, false, DegreesToRadians(dDegrees) - kArcTurn);
+    return PointAtD(ToPixelsD(p.g.m_nRayLength, p.g.m_nDpi), 0.0, false, DegreesToRadians(dDegrees) - kArcTurn);
 }
 
 void DrawRangeArcs(HDC hdc, const GaugeParts& p, const std::vector<RangeArc>& arcs)
 {
-    const int c = Px(kCentreRadius);
+    const int c = ToPixels(kCentreRadius, p.g.m_nDpi);
     for (const RangeArc& arc : arcs) {
         const POINT ptFrom = ArcRadial(p, arc.dFrom);
         const POINT ptTo = ArcRadial(p, arc.dTo);
@@ -53,7 +55,7 @@ void DrawRangeArcs(HDC hdc, const GaugeParts& p, const std::vector<RangeArc>& ar
 
 void ClearNumberRing(HDC hdc, const GaugeParts& p, int nNumberRadius, int nLabelStep)
 {
-    CGdiObj<HRGN> rgnRing(BuildNumberRing(p.s, nNumberRadius, nLabelStep));
+    CGdiObj<HRGN> rgnRing(BuildNumberRing(p.s, nNumberRadius, nLabelStep, p.g.m_nDpi));
     CGdiObj<HBRUSH> brKey(CreateSolidBrush(p.d.m_crKey));
     if (rgnRing != NULL && brKey != NULL)
         FillRgn(hdc, rgnRing, brKey);

@@ -162,10 +162,10 @@ std::vector<ScaleRay> EdgeLines(const CGaugeSettings& st)
 }
 
 // A bar 4 units wide through the centre at k degrees from the base line.
-HRGN CreateRingBar(const CGaugeSettings& st, int k)
+HRGN CreateRingBar(const CGaugeSettings& st, int k, int nDpi)
 {
-    const double d = PxD(st.m_nRadius + 4);
-    const double o = PxD(2);
+    const double d = ToPixelsD(st.m_nRadius + 4, nDpi);
+    const double o = ToPixelsD(2, nDpi);
     const double phi = DegreesToRadians(k + st.m_dBaseAngle);
     const std::array<POINT, 4> corners = { PointAtUp(d, -o, false, phi), PointAtUp(d, o, false, phi),
                                            PointAtUp(-d, o, false, phi), PointAtUp(-d, -o, false, phi) };
@@ -173,9 +173,9 @@ HRGN CreateRingBar(const CGaugeSettings& st, int k)
 }
 
 // The disc that takes in the pixel at radius r (96-DPI units, scaled here).
-HRGN CreateDiscRgn(int r)
+HRGN CreateDiscRgn(int r, int nDpi)
 {
-    const int p = Px(r);
+    const int p = ToPixels(r, nDpi);
     return CreateEllipticRgn(-p, -p, p + 1, p + 1);
 }
 
@@ -216,18 +216,18 @@ bool NumberRingCleared(const CGaugeSettings& st, int nLabelStep)
     return nLabelStep != 180 || (!IsPercent(st) && !IsGradient(st));
 }
 
-HRGN BuildNumberRing(const CGaugeSettings& st, int nNumberRadius, int nLabelStep)
+HRGN BuildNumberRing(const CGaugeSettings& st, int nNumberRadius, int nLabelStep, int nDpi)
 {
     if (!NumberRingCleared(st, nLabelStep))
         return NULL;
     // The annulus from about n - 10.5 to n + 11.5.
-    CGdiObj<HRGN> rgnRing(CreateDiscRgn(nNumberRadius + 11));
-    CGdiObj<HRGN> rgnHole(CreateDiscRgn(nNumberRadius - 11));
+    CGdiObj<HRGN> rgnRing(CreateDiscRgn(nNumberRadius + 11, nDpi));
+    CGdiObj<HRGN> rgnHole(CreateDiscRgn(nNumberRadius - 11, nDpi));
     if (rgnRing == NULL || !Usable(CombineRgn(rgnRing, rgnRing, rgnHole, RGN_DIFF)))
         return NULL;
     if (nLabelStep == 180) {
         for (int k = 30; k <= 150; k += 30) {
-            CGdiObj<HRGN> rgnBar(CreateRingBar(st, k));
+            CGdiObj<HRGN> rgnBar(CreateRingBar(st, k, nDpi));
             if (rgnBar != NULL && !Usable(CombineRgn(rgnRing, rgnRing, rgnBar, RGN_DIFF)))
                 return NULL;
         }

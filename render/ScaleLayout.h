@@ -56,5 +56,5 @@ ScaleLayout LayOutScale(const CGaugeSettings& st, int nLabelStep, int nNumberRad
 // Whether the number ring is blank; a step of 180 leaves percent and gradient scales alone.
 bool NumberRingCleared(const CGaugeSettings& st, int nLabelStep);
 // The blank ring for the numbers, with the bars that keep the 30-degree spokes at step 180;
-// NULL when the ring stays or cannot be built. The caller owns the region.
-HRGN BuildNumberRing(const CGaugeSettings& st, int nNumberRadius, int nLabelStep);
+// NULL when the ring stays or cannot be built. The caller owns the region, in pixels at nDpi.
+HRGN BuildNumberRing(const CGaugeSettings& st, int nNumberRadius, int nLabelStep, int nDpi);

@@ -26,8 +26,8 @@ struct SmoothPainter {
     // Segments from the class's inner radius to the rim, along each line's own direction.
     void Ticks(const TickClass& ticks) const
     {
-        const double dInner = PxD(ticks.nInnerRadius);
-        const double r = PxD(p.s.m_nRadius);
+        const double dInner = ToPixelsD(ticks.nInnerRadius, p.g.m_nDpi);
+        const double r = ToPixelsD(p.s.m_nRadius, p.g.m_nDpi);
         for (const ScaleRay& ray : ticks.rays) {
             const double phi = RayDirection(ray);
             Line(PointAtF(dInner, 0.0, phi), PointAtF(r, 0.0, phi));
@@ -38,12 +38,12 @@ struct SmoothPainter {
     void FullLines(const std::vector<ScaleRay>& rays) const
     {
         for (const ScaleRay& ray : rays)
-            Line({ 0.0, 0.0 }, RayPoint(ray, PxD(p.s.m_nRadius)));
+            Line({ 0.0, 0.0 }, RayPoint(ray, ToPixelsD(p.s.m_nRadius, p.g.m_nDpi)));
     }
 
     void NumberRing(int nNumberRadius, int nLabelStep) const
     {
-        CGdiObj<HRGN> rgnRing(BuildNumberRing(p.s, nNumberRadius, nLabelStep));
+        CGdiObj<HRGN> rgnRing(BuildNumberRing(p.s, nNumberRadius, nLabelStep, p.g.m_nDpi));
         if (rgnRing == NULL)
             return;
         CGdipObj<GpBrush> brush(api.DeleteBrush);
@@ -56,7 +56,7 @@ struct SmoothPainter {
     // Exactly on the rim of the centre disc, without the plain drawing's turn.
     void Arcs(const std::vector<RangeArc>& arcs) const
     {
-        const int c = Px(kCentreRadius);
+        const int c = ToPixels(kCentreRadius, p.g.m_nDpi);
         for (const RangeArc& arc : arcs)
             api.DrawArcI(pGraphics, pPen, -c, -c, 2 * c, 2 * c, (float)arc.dTo, (float)arc.dSweep);
     }

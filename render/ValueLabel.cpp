@@ -19,7 +19,7 @@ SIZE MeasureProbe(HDC hdc, const GaugeParts& p)
 {
     wchar_t sz[64];
     FormatProbeText(p.s, sz);
-    const SIZE sizeFallback = { Px(kFallbackText.cx), Px(kFallbackText.cy) };
+    const SIZE sizeFallback = { ToPixels(kFallbackText.cx, p.g.m_nDpi), ToPixels(kFallbackText.cy, p.g.m_nDpi) };
     SIZE size = sizeFallback;
     CSelection selFont(hdc, p.d.m_hfontValue);
     if (!selFont.Ok() || !GetTextExtentPoint32W(hdc, sz, (int)wcslen(sz), &size))
@@ -28,24 +28,25 @@ SIZE MeasureProbe(HDC hdc, const GaugeParts& p)
 }
 
 // Distance of the text line from the base line: 30 to its middle, closer on small gauges.
-double AcrossDistance(const CGaugeSettings& st, int cy)
+double AcrossDistance(const CGaugeSettings& st, int cy, int nDpi)
 {
     const int r = st.m_nRadius;
-    double d = PxD(30) - cy * 0.5;
+    double d = ToPixelsD(30, nDpi) - cy * 0.5;
     if (r < 80) {
         d = d * (r - 10) / 70;
-        if (d < PxD(10))
-            d = PxD(10);
+        if (d < ToPixelsD(10, nDpi))
+            d = ToPixelsD(10, nDpi);
     }
     return d;
 }
 
 // Along the base line: centred, or into the quarter beside it.
-int AlongCentre(const CGaugeSettings& st, int w)
+int AlongCentre(const CGaugeSettings& st, int w, int nDpi)
 {
     if (st.m_nShapeKind != 90)
         return 0;
-    return st.m_nAway == 90 ? -(w + Px(6)) : w + Px(6);
+    const int nGap = ToPixels(6, nDpi);
+    return st.m_nAway == 90 ? -(w + nGap) : w + nGap;
 }
 
 void FillPlate(HDC hdc, const GaugeParts& p, const PlateLayout& plate)
@@ -86,14 +87,14 @@ void FormatProbeText(const CGaugeSettings& st, wchar_t (&sz)[64])
 }
 
 // Laid out in pixels: the text's extent as measured, the drawing rule's lengths scaled.
-PlateLayout PlaceValuePlate(const CGaugeSettings& st, SIZE sizeText)
+PlateLayout PlaceValuePlate(const CGaugeSettings& st, SIZE sizeText, int nDpi)
 {
     const int cy = sizeText.cy;
-    const double d = AcrossDistance(st, cy);
+    const double d = AcrossDistance(st, cy, nDpi);
     const int w = sizeText.cx / 2;
-    const int c = AlongCentre(st, w);
-    const int nRim = Px(4);
-    const int nEdge = Px(2);
+    const int c = AlongCentre(st, w, nDpi);
+    const int nRim = ToPixels(4, nDpi);
+    const int nEdge = ToPixels(2, nDpi);
     PlateLayout plate = {};
     if (st.m_nShapeKind == 360) {
         // The full circle's plate ignores the base angle and always stands upright.
@@ -120,7 +121,7 @@ PlateLayout PlaceValuePlate(const CGaugeSettings& st, SIZE sizeText)
 
 void DrawValueLabel(HDC hdc, const GaugeParts& p)
 {
-    const PlateLayout plate = PlaceValuePlate(p.s, MeasureProbe(hdc, p));
+    const PlateLayout plate = PlaceValuePlate(p.s, MeasureProbe(hdc, p), p.g.m_nDpi);
     FillPlate(hdc, p, plate);
     const RECT& rc = plate.rcUpright;
     const std::array<POINT, 4> corners = plate.bUpright

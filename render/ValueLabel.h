@@ -17,8 +17,8 @@ struct PlateLayout {
 
 // The widest text the current unit and decimals produce.
 void FormatProbeText(const CGaugeSettings& st, wchar_t (&sz)[64]);
-// The plate and text placement for text of the given extent (pixels at the gauge's DPI).
-PlateLayout PlaceValuePlate(const CGaugeSettings& st, SIZE sizeText);
+// The plate and text placement for text of the given extent, in pixels at nDpi.
+PlateLayout PlaceValuePlate(const CGaugeSettings& st, SIZE sizeText, int nDpi);
 
 // Fills the plate into the frame (viewport at the centre) and sets m_ptValueText, the
 // escapement of m_lfValue and the plate's corners for the live layer.

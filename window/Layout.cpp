@@ -52,7 +52,7 @@ void ChangeDpi(HWND hwnd, int nDpi, const RECT* prcSuggested)
     // A move drag keeps the same point of the gauge under the cursor.
     v.m_ptDragOffset = { MulDiv(v.m_ptDragOffset.x, nDpi, v.m_nDpi), MulDiv(v.m_ptDragOffset.y, nDpi, v.m_nDpi) };
     SetGaugeDpi(hwnd, nDpi);
-    const int r = Px(v.m_nRadius);
+    const int r = ToPixels(v.m_nRadius, v.m_nDpi);
     v.m_ptOrigin = { rcSuggested.left + r, rcSuggested.top + r };
     RebuildFrame(hwnd);
     TrackCursorWhereItIs(hwnd);

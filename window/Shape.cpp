@@ -21,7 +21,7 @@ static void PlaceWindow(HWND hwnd, const RECT& rc)
 static void ShapeWindow(HWND hwnd, CGdiObj<HRGN>& rgnOutline, const RECT& rcBox, int nDpiDrawn)
 {
     CTessmarView& v = g_view;
-    const int r = Px(v.m_nRadius);
+    const int r = ToPixels(v.m_nRadius, v.m_nDpi);
     RECT rcWindow = { 0, 0, rcBox.right, rcBox.bottom };
     OffsetRect(&rcWindow, v.m_ptOrigin.x - r, v.m_ptOrigin.y - r);
     PlaceWindow(hwnd, rcWindow);
@@ -52,7 +52,7 @@ static FrameStatus ComposeFrame(HWND hwnd)
     RECT rcBox;
     if (rgnOutline == NULL || GetRgnBox(rgnOutline, &rcBox) == ERROR)
         return FrameStatus::Failed;
-    const int r = Px(v.m_nRadius);
+    const int r = ToPixels(v.m_nRadius, v.m_nDpi);
     v.m_ptOriginClient = { r, r };
     OffsetRect(&rcBox, r, r);
     OffsetRgn(rgnOutline, r, r);
@@ -74,7 +74,7 @@ void RebuildFrame(HWND hwnd)
         return;
     CTessmarView& v = g_view;
     const int s = std::min(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    if (Px(v.m_nRadius) > s / 2) {
+    if (ToPixels(v.m_nRadius, v.m_nDpi) > s / 2) {
         v.m_nRadius /= 2;
         v.m_bRadiusHalved = true;
         AnchorOrigin(hwnd);

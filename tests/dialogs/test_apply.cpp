@@ -234,9 +234,9 @@ TEST_F(ApplyToGauge, ColoursReachTheFramePixels)
     EXPECT_EQ(0, count(crOldScale));
 
     const POINT o = g_view.m_ptOriginClient;
-    const POINT turn = TurnHandleCentre(g_view);
+    const POINT turn = TurnHandleCentre(g_view, g_view.m_nDpi);
     EXPECT_EQ(0x00C000u, frame.At(o.x + turn.x, o.y + turn.y));
-    const std::array<POINT, 4> corners = SizeHandleCorners(g_view);
+    const std::array<POINT, 4> corners = SizeHandleCorners(g_view, g_view.m_nDpi);
     const int x = (corners[0].x + corners[1].x + corners[2].x + corners[3].x) / 4;
     const int y = (corners[0].y + corners[1].y + corners[2].y + corners[3].y) / 4;
     EXPECT_EQ(0xC000C0u, frame.At(o.x + x, o.y + y));

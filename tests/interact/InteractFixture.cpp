@@ -30,13 +30,13 @@ POINT InteractTest::Client(int dx, int dy) const
 
 POINT InteractTest::TurnHandle() const
 {
-    const POINT c = TurnHandleCentre(g_view);
+    const POINT c = TurnHandleCentre(g_view, g_view.m_nDpi);
     return Client(c.x, c.y);
 }
 
 POINT InteractTest::SizeHandle() const
 {
-    const std::array<POINT, 4> corners = SizeHandleCorners(g_view);
+    const std::array<POINT, 4> corners = SizeHandleCorners(g_view, g_view.m_nDpi);
     return Client((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
 }
 

@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "gauge/Setup.h"
 #include "gauge/View.h"
+#include "gdi/GdiScoped.h"
 #include "render/Frame.h"
 #include "tests/support/GaugeFixture.h"
 #include "tests/support/Pixels.h"
@@ -167,6 +169,73 @@ TEST_F(Frame, FrameHoldsTheKeyColourAndPaintCopiesIt)
             if (std::abs(x - ptText.x) > 40 || std::abs(y - ptText.y) > 20)
                 nDiffering += frame.At(x, y) != painted.At(x, y);
     EXPECT_EQ(0, nDiffering) << "away from the value text the paint copies the frame";
+}
+
+// What the paint of the default-sized frame at the given parts makes, over black.
+static PixelImage PaintedFrame(const GaugeParts& p, SIZE size)
+{
+    HDC hdcScreen = GetDC(NULL);
+    HDC hdc = CreateCompatibleDC(hdcScreen);
+    HBITMAP hbm = CreateCompatibleBitmap(hdcScreen, size.cx, size.cy);
+    ReleaseDC(NULL, hdcScreen);
+    HGDIOBJ hOld = SelectObject(hdc, hbm);
+    PatBlt(hdc, 0, 0, size.cx, size.cy, BLACKNESS);
+    PaintFrame(hdc, p);
+    SelectObject(hdc, hOld);
+    DeleteDC(hdc);
+    const PixelImage painted = ReadBitmap(hbm);
+    DeleteObject(hbm);
+    return painted;
+}
+
+// The drawing reads the DPI from the geometry it is given, never the gauge's own: with the
+// gauge at another DPI, parts at 144 DPI give the outline, frame and paint of the gauge at 144.
+TEST_F(Frame, TheDrawingTakesItsDpiFromTheGeometryItIsGiven)
+{
+    const struct {
+        Geometry g;
+        int nNoSmoothing;
+        int nKind;
+        bool bArm;
+    } rows[] = {
+        { { 180, 0, false, 0, 0, 0 }, kSmoothingOff, kMeasureDegrees, true },
+        { { 90, 30, true, 90, 4, 0 }, kSmoothingOn, kMeasureDegrees, false },
+        { { 360, 0, false, 0, 0, 0 }, kSmoothingOn, kMeasureGradient, true },
+        { { 180, 45, false, 0, 0, 2 }, kSmoothingOff, kMeasurePercent, false },
+    };
+    SetGaugeDpi(m_hwnd, 144);
+    for (const auto& row : rows) {
+        const std::string strCase = std::to_string(row.g.nShape) + "/" + std::to_string(row.nKind);
+        if (g_view.m_nNoSmoothing != kSmoothingUnavailable)
+            g_view.m_nNoSmoothing = row.nNoSmoothing;
+        g_view.m_nMeasureKind = row.nKind;
+        g_view.m_bArm = row.bArm;
+        g_view.m_dMeasured = 20.0;
+        Rebuild(row.g);
+        UpdateRayLength();
+        RebuildFrame(m_hwnd);
+        const PixelImage frame = ReadBitmap(g_view.m_hbmFrame);
+        const SIZE size = { frame.cx, frame.cy };
+        const PixelImage painted = PaintedFrame(PartsOf(g_view), size);
+        CGdiObj<HRGN> rgnOutline(BuildOutline(g_view, g_view));
+
+        CGaugeGeometry geometry = g_view;
+        g_view.m_nDpi = kBaseDpi;
+        const GaugeParts parts = { g_view, geometry, g_view, g_view.Api() };
+        CGdiObj<HRGN> rgnGiven(BuildOutline(g_view, geometry));
+        ASSERT_TRUE(rgnOutline != NULL && rgnGiven != NULL) << strCase;
+        EXPECT_TRUE(EqualRgn(rgnOutline, rgnGiven)) << strCase;
+        // The box the window's rebuild draws in: the outline's, with the centre at the origin.
+        RECT rcBox;
+        ASSERT_NE(ERROR, GetRgnBox(rgnGiven, &rcBox)) << strCase;
+        OffsetRect(&rcBox, geometry.m_ptOriginClient.x, geometry.m_ptOriginClient.y);
+        g_view.m_paint.FrameChanged();
+        ASSERT_EQ(FrameStatus::Drawn, DrawFrame(m_hwnd, parts, rcBox)) << strCase;
+        const PixelImage frameGiven = ReadBitmap(g_view.m_hbmFrame);
+        EXPECT_TRUE(frame.bits == frameGiven.bits) << "the frame, " << strCase;
+        EXPECT_TRUE(painted.bits == PaintedFrame(parts, size).bits) << "the paint, " << strCase;
+        g_view.m_nDpi = geometry.m_nDpi;
+    }
 }
 
 TEST_F(Frame, PaintWithoutAFrameDrawsNothing)
