@@ -29,8 +29,11 @@ struct SnapTrack {
     POINT ptCursor = {};
     bool bSearched = false;
     POINT ptSearched = {};
+    POINT ptSearchedCentre = {};
 };
 SnapTrack g_track;
+
+bool SamePoint(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
 
 // The rest timer runs while the cursor moves; a tick that finds it where the last one did
 // means it rested.
@@ -120,7 +123,7 @@ bool TrackCursorSnapping(HWND hwnd, POINT ptClient, POINT ptScreen)
     s.bCursorKnown = true;
     s.ptCursor = ptScreen;
     bool bAsked = ApplyLine(hwnd, ptClient, ptScreen, CentreOnScreen(hwnd));
-    const bool bSearchedHere = s.bSearched && s.ptSearched.x == ptScreen.x && s.ptSearched.y == ptScreen.y;
+    const bool bSearchedHere = s.bSearched && SamePoint(s.ptSearched, ptScreen);
     if (bSearchedHere)
         return bAsked;
     // Along the line the reading does not change: a paint now and then keeps the search going.
@@ -149,17 +152,21 @@ void OnSnapRestTimer(HWND hwnd)
 void SearchNewestPosition(HWND hwnd)
 {
     SnapTrack& s = g_track;
-    if (!g_view.m_bSnap || !s.bCursorKnown || !IsWindowVisible(hwnd)
-        || (s.bSearched && s.ptSearched.x == s.ptCursor.x && s.ptSearched.y == s.ptCursor.y))
+    if (!g_view.m_bSnap || !s.bCursorKnown || !IsWindowVisible(hwnd))
         return;
     const POINT ptCentre = CentreOnScreen(hwnd);
     const POINT ptCursor = s.ptCursor;
-    const FoundLine found = SearchForLine(ptCentre, ptCursor);
-    const double r = DegreesToRadians(found.dDirection);
-    s.line = { found.bFound, ptCursor.x - found.dOffset * std::sin(r), ptCursor.y + found.dOffset * std::cos(r),
-               found.dDirection, found.dFrom, found.dTo };
-    s.bSearched = true;
-    s.ptSearched = ptCursor;
+    // A key may have moved the centre under a cursor at rest: the line is looked for anew then.
+    if (!s.bSearched || !SamePoint(s.ptSearched, ptCursor) || !SamePoint(s.ptSearchedCentre, ptCentre)) {
+        const FoundLine found = SearchForLine(ptCentre, ptCursor);
+        const double r = DegreesToRadians(found.dDirection);
+        s.line = { found.bFound, ptCursor.x - found.dOffset * std::sin(r), ptCursor.y + found.dOffset * std::cos(r),
+                   found.dDirection, found.dFrom, found.dTo };
+        s.bSearched = true;
+        s.ptSearched = ptCursor;
+        s.ptSearchedCentre = ptCentre;
+    }
+    // Also after a turn, which re-read the cursor without the line.
     POINT ptClient = ptCursor;
     ScreenToClient(hwnd, &ptClient);
     ApplyLine(hwnd, ptClient, ptCursor, ptCentre);

@@ -166,7 +166,7 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             return 0;
         break;
     case WM_DPICHANGED:
-        ChangeDpi(hwnd, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        ChangeDpi(hwnd, LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_GETMINMAXINFO:
         OnGetMinMaxInfo(hwnd, reinterpret_cast<MINMAXINFO*>(lParam));

@@ -6,6 +6,8 @@
 #include <windows.h>
 
 constexpr int kBaseDpi = 96;
+// The highest DPI the platform gives a monitor: 500 %.
+constexpr int kMaxDpi = 480;
 
 // A length in 96-DPI units as pixels at nDpi, rounded half away from zero: 110 at 120 DPI
 // (137.5) is 138, and -110 is -138, so that shapes stay symmetric about the centre.

@@ -22,4 +22,6 @@ struct CGaugeGeometry {
     int m_nDragMode = 0;                  // a DragMode
     double m_dDragAnchor = 0.0;
     POINT m_ptDragOffset{ 0, 0 };
+    bool m_bRadiusHalved = false;         // by the rebuild's retry: not the user's radius, not saved
+    POINT m_ptPlate[4] = {};              // the value plate's corners, centre-relative: the arm stops short of it
 };

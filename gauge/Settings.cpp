@@ -34,11 +34,22 @@ int LayeredModeRule(UINT u, const CGaugeSettings&) { return u > 2 ? 0 : (int)u; 
 int LayeredAlphaRule(UINT u, const CGaugeSettings&) { return u > 255 ? 255 : u < 26 ? 26 : (int)u; }
 int LoupeZoomRule(UINT u, const CGaugeSettings&) { return LoupeZoomOf(u); }
 
-// At most half the primary screen as it shows, in the 96-DPI units the radius is kept in.
+const int kDefaultRadius = 110;
+
+SIZE PrimaryScreenSize()
+{
+    return { GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) };
+}
+
+// Half the primary screen as it shows at nDpi, in the 96-DPI units the radius is kept in.
+int HalfScreenUnits(int nDpi, SIZE sizeScreen)
+{
+    return (int)std::floor(ToUnits(std::min(sizeScreen.cx, sizeScreen.cy) / 2, nDpi));
+}
+
 int RadiusRule(UINT u, const CGaugeSettings&)
 {
-    const int nHalfScreenPixels = std::min(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)) / 2;
-    return std::min((int)u, (int)std::floor(ToUnits(nHalfScreenPixels, SystemDpi())));
+    return std::min((int)u, HalfScreenUnits(SystemDpi(), PrimaryScreenSize()));
 }
 
 std::vector<SettingKey> MakeKeys()
@@ -67,7 +78,7 @@ std::vector<SettingKey> MakeKeys()
         { L"GENTEN_PT_X", KeyKind::Coordinate, offsetof(CGaugeSettings, m_ptOrigin.x), 128, NULL, false },
         { L"GENTEN_PT_Y", KeyKind::Coordinate, offsetof(CGaugeSettings, m_ptOrigin.y), 128, NULL, false },
         { L"TESSMAR_ANGLE", KeyKind::Angle, offsetof(CGaugeSettings, m_dBaseAngle), 0, NULL, false },
-        { L"TESSMAR_RADIUS", KeyKind::Int, offsetof(CGaugeSettings, m_nRadius), 110, RadiusRule, false },
+        { L"TESSMAR_RADIUS", KeyKind::Int, offsetof(CGaugeSettings, m_nRadius), kDefaultRadius, RadiusRule, false },
         { L"REVERSE_F", KeyKind::Flag, offsetof(CGaugeSettings, m_bReverse), 0, NULL, false },
         { L"YOHAKU_HABA", KeyKind::Int, offsetof(CGaugeSettings, m_nMargin), 0, MarginRule, true },
         { L"TURN_AUTOMATIC_F", KeyKind::Flag, offsetof(CGaugeSettings, m_bTurnAutomatic), 1, NULL, true },
@@ -128,9 +139,18 @@ void SetDefault(CGaugeSettings& s, const SettingKey& key)
     }
 }
 
+// A first start's centre stands as far from the screen's corner at every DPI.
+int DefaultOf(const SettingKey& key)
+{
+    if (key.kind != KeyKind::Coordinate)
+        return key.nDefault;
+    const POINT pt = DefaultOriginFor(SystemDpi(), PrimaryScreenSize());
+    return key.nOffset == offsetof(CGaugeSettings, m_ptOrigin.x) ? pt.x : pt.y;
+}
+
 void Load(CGaugeSettings& s, const SettingKey& key, const wchar_t* pszPath)
 {
-    const UINT u = GetPrivateProfileIntW(kSection, key.pszKey, key.nDefault, pszPath);
+    const UINT u = GetPrivateProfileIntW(kSection, key.pszKey, DefaultOf(key), pszPath);
     switch (key.kind) {
     case KeyKind::Colour:
         Field<COLORREF>(s, key) = u;
@@ -220,7 +240,31 @@ size_t SizeOf(KeyKind kind)
     }
 }
 
+// What the file keeps where the run could not show the user's own: a centre off every monitor,
+// a radius the frame's retry halved.
+void KeepFiled(CGaugeSettings& s, bool bRadiusHalved, const wchar_t* pszPath)
+{
+    const bool bCentreLost = MonitorFromPoint(s.m_ptOrigin, MONITOR_DEFAULTTONULL) == NULL;
+    if (!bCentreLost && !bRadiusHalved)
+        return;
+    CGaugeSettings filed;
+    LoadSettings(filed, pszPath);
+    if (bCentreLost)
+        s.m_ptOrigin = filed.m_ptOrigin;
+    if (bRadiusHalved)
+        s.m_nRadius = filed.m_nRadius;
+}
+
 } // namespace
+
+POINT DefaultOriginFor(int nDpi, SIZE sizeScreen)
+{
+    const int r = ToPixels(std::min(kDefaultRadius, HalfScreenUnits(nDpi, sizeScreen)), nDpi);
+    const int nCentre = ToPixels(128, nDpi);
+    // The window reaches r pixels left and up of the centre and r + 1 right and down.
+    auto within = [=](int nExtent) { return std::max(r, std::min(nCentre, nExtent - r - 1)); };
+    return { within(sizeScreen.cx), within(sizeScreen.cy) };
+}
 
 CGaugeSettings::CGaugeSettings()
 {
@@ -257,8 +301,11 @@ void CopyDialogSettings(const CGaugeSettings& from, CGaugeSettings& to)
 void LoadSaveSettings(bool bLoad)
 {
     const std::wstring strPath = IniPathFor(ModuleFilePath());
-    if (bLoad)
+    if (bLoad) {
         LoadSettings(g_view, strPath.c_str());
-    else
-        SaveSettings(g_view, strPath.c_str());
+        return;
+    }
+    CGaugeSettings saved = g_view;
+    KeepFiled(saved, g_view.m_bRadiusHalved, strPath.c_str());
+    SaveSettings(saved, strPath.c_str());
 }

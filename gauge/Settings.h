@@ -70,3 +70,7 @@ void CopyDialogSettings(const CGaugeSettings& from, CGaugeSettings& to);
 
 // The gauge's settings and the file beside the program.
 void LoadSaveSettings(bool bLoad);
+
+// Where a first start puts the centre on a primary screen of this size at this DPI: 128 units
+// from its top-left corner, or less where the default gauge's window would reach past the screen.
+POINT DefaultOriginFor(int nDpi, SIZE sizeScreen);

@@ -27,6 +27,20 @@ static void LoadCursors(HINSTANCE hinst)
         g_view.m_hcurSize[i] = load(kSizeIds[i]);
 }
 
+// ＭＳ Ｐゴシック comes with every Japanese Windows and is an optional font elsewhere. Of the
+// fonts every Windows has, Arial is the nearest to it at the same pixel heights: its digits as
+// wide as Tahoma's and Segoe UI's, its lines the least taller (1.15 of the height, against 1.21
+// and 1.33), so that the plate keeps its size. Drawn without smoothing, as ＭＳ Ｐゴシック's
+// bitmaps are at these sizes: a smoothed edge mixes with the background, which the
+// transparent-background mode keys out by its exact colour.
+void ChooseGaugeFace(LOGFONTW& lf, LANGID langUi)
+{
+    const bool bJapanese = PRIMARYLANGID(langUi) == LANG_JAPANESE;
+    lf.lfCharSet = bJapanese ? SHIFTJIS_CHARSET : DEFAULT_CHARSET;
+    lf.lfQuality = bJapanese ? DEFAULT_QUALITY : NONANTIALIASED_QUALITY;
+    lstrcpynW(lf.lfFaceName, bJapanese ? L"ＭＳ Ｐゴシック" : L"Arial", LF_FACESIZE);
+}
+
 // The drawing rules' heights, 12 and 14, at the gauge's DPI.
 static void CreateFonts()
 {
@@ -34,9 +48,8 @@ static void CreateFonts()
     LOGFONTW lf = {};
     lf.lfHeight = -ToPixels(12, v.m_nDpi);
     lf.lfWeight = FW_NORMAL;
-    lf.lfCharSet = SHIFTJIS_CHARSET;
     lf.lfOutPrecision = OUT_TT_ONLY_PRECIS;
-    lstrcpynW(lf.lfFaceName, L"ＭＳ Ｐゴシック", LF_FACESIZE);
+    ChooseGaugeFace(lf, GetUserDefaultUILanguage());
     v.m_hfontNumber.Reset(CreateFontIndirectW(&lf));
     lf.lfHeight = -ToPixels(14, v.m_nDpi);
     v.m_lfValue = lf;

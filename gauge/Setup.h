@@ -6,6 +6,9 @@
 // The gauge's DPI, with the cursors and fonts for it; the frame is not rebuilt.
 void SetGaugeDpi(HWND hwnd, int nDpi);
 
+// The face and character set of the numbers and the value for a user interface language.
+void ChooseGaugeFace(LOGFONTW& lf, LANGID langUi);
+
 int MinRadiusOf(int nShapeKind);
 void UpdateRayLength();
 void ChooseKeyColours();

@@ -56,6 +56,19 @@ bool MeasuredDirection(const CGaugeSettings& s, double dMeasured, double& dScree
     return true;
 }
 
+void TrackCursorWhereItIs(HWND hwnd)
+{
+    POINT pt;
+    if (!GetCursorPos(&pt) || !ScreenToClient(hwnd, &pt))
+        return;
+    // The plain reading until the search after the next paint finds the line again.
+    if (g_view.m_bSnapped) {
+        g_view.m_bSnapped = false;
+        InvalidateRect(hwnd, NULL, FALSE);
+    }
+    TrackCursor(pt, hwnd);
+}
+
 // The gradient scale reads only directions within 45 degrees of the base line or its opposite.
 static bool SlopeReadable(double dRaw)
 {
@@ -65,6 +78,15 @@ static bool SlopeReadable(double dRaw)
 static void FormatDecimals(wchar_t* pszText, int nDecimals, double d)
 {
     swprintf(pszText, kcchValueText, L"%.*f", nDecimals, d);
+}
+
+// A direction just short of the base line rounds up to a full turn, which is the base line:
+// such a text reads zero instead.
+static void FormatPartOfTurn(wchar_t* pszText, int nDecimals, double d, double dFullTurn)
+{
+    FormatDecimals(pszText, nDecimals, d);
+    if (std::wcstod(pszText, nullptr) >= dFullTurn)
+        FormatDecimals(pszText, nDecimals, 0.0);
 }
 
 void FormatValue(const CGaugeSettings& s, double dMeasured, wchar_t* pszText)
@@ -77,16 +99,18 @@ void FormatValue(const CGaugeSettings& s, double dMeasured, wchar_t* pszText)
     const double x = DisplayAngle(s, dMeasured) + 0.0;
     switch (s.m_nMeasureKind) {
     case kMeasureDegreesMinutes: {
-        const int n = (int)std::floor(x * 60.0 + 0.5);
+        int n = (int)std::floor(x * 60.0 + 0.5);
+        if (n >= 360 * 60)
+            n = 0;
         const int d = n / 60;
         swprintf(pszText, kcchValueText, L"%d-%02d", d, n - 60 * d);
         break;
     }
     case kMeasureRadians:
-        FormatDecimals(pszText, s.m_nDecimalRadian, x * kPi / 180.0);
+        FormatPartOfTurn(pszText, s.m_nDecimalRadian, x * kPi / 180.0, 2.0 * kPi);
         break;
     case kMeasurePercent:
-        FormatDecimals(pszText, s.m_nDecimalPercent, x / 3.6);
+        FormatPartOfTurn(pszText, s.m_nDecimalPercent, x / 3.6, 100.0);
         break;
     case kMeasureGradient:
         // The tiny addition keeps a level slope, even one a rounding error below zero, unsigned.
@@ -96,7 +120,7 @@ void FormatValue(const CGaugeSettings& s, double dMeasured, wchar_t* pszText)
             lstrcpynW(pszText, L"-", kcchValueText);
         break;
     default:
-        FormatDecimals(pszText, s.m_nDecimalDegree, x);
+        FormatPartOfTurn(pszText, s.m_nDecimalDegree, x, 360.0);
         break;
     }
 }

@@ -12,19 +12,30 @@ bool CShownOutline::Shows(HWND hwnd, HRGN hrgn) const
     return m_hrgn != NULL && hwnd == m_hwnd && EqualRgn(m_hrgn, hrgn);
 }
 
+static HRGN CopyOf(HRGN hrgn)
+{
+    HRGN hrgnCopy = CreateRectRgn(0, 0, 0, 0);
+    if (hrgnCopy != NULL && CombineRgn(hrgnCopy, hrgn, NULL, RGN_COPY) == ERROR) {
+        DeleteObject(hrgnCopy);
+        return NULL;
+    }
+    return hrgnCopy;
+}
+
 bool CShownOutline::Record(HWND hwnd, HRGN hrgn)
 {
     Forget();
-    HRGN hrgnCopy = CreateRectRgn(0, 0, 0, 0);
+    HRGN hrgnCopy = CopyOf(hrgn);
     if (hrgnCopy == NULL)
         return false;
-    if (CombineRgn(hrgnCopy, hrgn, NULL, RGN_COPY) == ERROR) {
-        DeleteObject(hrgnCopy);
-        return false;
-    }
     m_hwnd = hwnd;
     m_hrgn = hrgnCopy;
     return true;
+}
+
+HRGN CShownOutline::CopyFor(HWND hwnd) const
+{
+    return m_hrgn != NULL && hwnd == m_hwnd ? CopyOf(m_hrgn) : NULL;
 }
 
 void CShownOutline::Forget()

@@ -16,6 +16,8 @@ public:
     bool Shows(HWND hwnd, HRGN hrgn) const;
     // hwnd is given hrgn now; false when no copy could be made (nothing is recorded then).
     bool Record(HWND hwnd, HRGN hrgn);
+    // A copy of the outline hwnd was last given, for the caller; NULL when there is none.
+    HRGN CopyFor(HWND hwnd) const;
     // The window is gone, or its region changed otherwise.
     void Forget();
 

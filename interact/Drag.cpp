@@ -82,6 +82,7 @@ static void ResizeStep(POINT pt, HWND hwnd)
     CTessmarView& v = g_view;
     const POINT d = FromCentre(pt);
     v.m_nRadius = ResizeRadius(CentreDistance(d), v.m_dDragAnchor, v.m_nShapeKind);
+    v.m_bRadiusHalved = false;
     UpdateRayLength();
     const ResizeSide side = ResizeSideFor(v.m_nShapeKind, ToBaseFrame(d.x, d.y, v.m_dBaseAngle));
     v.m_bReverse = side.bReverse;

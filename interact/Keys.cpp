@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "gauge/Angles.h"
+#include "gauge/Value.h"
 #include "gauge/View.h"
 #include "interact/Drag.h"
 #include "window/Layout.h"
@@ -28,6 +29,7 @@ void MoveByKeys(HWND hwnd, int dx, int dy)
     GetWindowRect(hwnd, &rc);
     OffsetRect(&rc, dx, dy);
     MoveWindow(hwnd, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE);
+    TrackCursorWhereItIs(hwnd);
     InvalidateRect(hwnd, NULL, FALSE);
 }
 

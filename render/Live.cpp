@@ -76,14 +76,42 @@ static void DrawMarks(HDC hdc, const GaugeParts& p)
     }
 }
 
+// Clips the DC to everything but the value plate for as long as it lives, so that a line in
+// the value colour never runs through the value's digits.
+class CClipOutPlate {
+public:
+    CClipOutPlate(HDC hdc, const CGaugeGeometry& g) : m_hdc(hdc)
+    {
+        POINT pt[4];
+        for (int i = 0; i < 4; i++)
+            pt[i] = { g.m_ptPlate[i].x + g.m_ptOriginClient.x, g.m_ptPlate[i].y + g.m_ptOriginClient.y };
+        CGdiObj<HRGN> rgnPlate(CreatePolygonRgn(pt, 4, WINDING));
+        CGdiObj<HRGN> rgnClip(CreateRectRgn(0, 0, 0x7FFF, 0x7FFF));
+        m_bClipped = rgnPlate != NULL && rgnClip != NULL && CombineRgn(rgnClip, rgnClip, rgnPlate, RGN_DIFF) != ERROR
+                     && SelectClipRgn(hdc, rgnClip) != ERROR;
+    }
+    ~CClipOutPlate()
+    {
+        if (m_bClipped)
+            SelectClipRgn(m_hdc, NULL);
+    }
+    CClipOutPlate(const CClipOutPlate&) = delete;
+    CClipOutPlate& operator=(const CClipOutPlate&) = delete;
+
+private:
+    HDC m_hdc;
+    bool m_bClipped;
+};
+
 // From the centre to the cursor's mark, so that it lines up with a line drawn from the vertex;
-// the opposite mark gets none.
+// the opposite mark gets none. It leaves out the plate, where it would hide the value's point.
 static void DrawArm(HDC hdc, const GaugeParts& p)
 {
     const double g = MarkOffset(p.g.m_dMeasured, 0, p.s.m_bReverse);
     if (!MarkShown(p.s, g, 0))
         return;
     const double phi = DegreesToRadians(g + p.s.m_dBaseAngle);
+    CClipOutPlate clip(hdc, p.g);
     if (PlainLines(p.s))
         DrawRadialPlain(hdc, p, 0.0, phi);
     else

@@ -1,5 +1,6 @@
 #include "render/ValueLabel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 
@@ -122,6 +123,11 @@ void DrawValueLabel(HDC hdc, const GaugeParts& p)
 {
     const PlateLayout plate = PlaceValuePlate(p.s, MeasureProbe(hdc, p), p.g.m_nDpi);
     FillPlate(hdc, p, plate);
+    const RECT& rc = plate.rcUpright;
+    const std::array<POINT, 4> corners = plate.bUpright
+        ? std::array<POINT, 4>{ { { rc.left, rc.top }, { rc.left, rc.bottom }, { rc.right, rc.bottom }, { rc.right, rc.top } } }
+        : plate.corners;
+    std::copy(corners.begin(), corners.end(), p.g.m_ptPlate);
     p.g.m_ptValueText = plate.ptText;
     p.d.m_lfValue.lfEscapement = p.d.m_lfValue.lfOrientation = plate.nEscapement;
 }

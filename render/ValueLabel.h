@@ -20,6 +20,6 @@ void FormatProbeText(const CGaugeSettings& st, wchar_t (&sz)[64]);
 // The plate and text placement for text of the given extent, in pixels at nDpi.
 PlateLayout PlaceValuePlate(const CGaugeSettings& st, SIZE sizeText, int nDpi);
 
-// Fills the plate into the frame (viewport at the centre) and sets m_ptValueText and the
-// escapement of m_lfValue for the live layer.
+// Fills the plate into the frame (viewport at the centre) and sets m_ptValueText, the
+// escapement of m_lfValue and the plate's corners for the live layer.
 void DrawValueLabel(HDC hdc, const GaugeParts& p);

@@ -2,6 +2,7 @@
 
 #include "gauge/Dpi.h"
 #include "gauge/Setup.h"
+#include "gauge/Value.h"
 #include "gauge/View.h"
 #include "window/Shape.h"
 #include "window/Styling.h"
@@ -14,8 +15,16 @@ void RefreshLayout(HWND hwnd)
     if (v.m_nShapeKind != 90)
         v.m_nAway = 0;
     AnchorOrigin(hwnd);
+    // A window that stops being layered stops before it is drawn and shaped again: Wine, which
+    // shows a colour-keyed window's whole rectangle, would keep that picture otherwise.
+    const LONG lExStyle = GetWindowLongW(hwnd, GWL_EXSTYLE);
+    if ((lExStyle & WS_EX_LAYERED) && !LayeredStyleWanted()) {
+        SetWindowLongW(hwnd, GWL_EXSTYLE, lExStyle & ~WS_EX_LAYERED);
+        v.m_outlineShown.Forget();
+    }
     RebuildFrame(hwnd);
     ApplyLayeredStyle(hwnd);
+    TrackCursorWhereItIs(hwnd);
     UpdateWindow(hwnd);
     InvalidateRect(hwnd, NULL, TRUE);
 }
@@ -34,17 +43,19 @@ void SetBaseAngle(HWND hwnd, double dAngle)
     RefreshLayout(hwnd);
 }
 
-void ChangeDpi(HWND hwnd, int nDpi, const RECT& rcSuggested)
+void ChangeDpi(HWND hwnd, int nDpi, const RECT* prcSuggested)
 {
     CTessmarView& v = g_view;
-    if (nDpi == v.m_nDpi || nDpi <= 0)
+    if (prcSuggested == nullptr || IsRectEmpty(prcSuggested) || nDpi < kBaseDpi || nDpi > kMaxDpi || nDpi == v.m_nDpi)
         return;
+    const RECT& rcSuggested = *prcSuggested;
     // A move drag keeps the same point of the gauge under the cursor.
     v.m_ptDragOffset = { MulDiv(v.m_ptDragOffset.x, nDpi, v.m_nDpi), MulDiv(v.m_ptDragOffset.y, nDpi, v.m_nDpi) };
     SetGaugeDpi(hwnd, nDpi);
     const int r = ToPixels(v.m_nRadius, v.m_nDpi);
     v.m_ptOrigin = { rcSuggested.left + r, rcSuggested.top + r };
     RebuildFrame(hwnd);
+    TrackCursorWhereItIs(hwnd);
     InvalidateRect(hwnd, NULL, FALSE);
 }
 
@@ -53,6 +64,7 @@ void PrepareShow(HWND hwnd)
     AnchorOrigin(hwnd);
     ClampOriginToScreen();
     RebuildFrame(hwnd);
+    TrackCursorWhereItIs(hwnd);
 }
 
 void StoreClosingState(HWND hwnd)

@@ -9,8 +9,9 @@ void ToggleReverse(HWND hwnd);
 void SetBaseAngle(HWND hwnd, double dAngle);
 
 // WM_DPICHANGED: the gauge is drawn anew at nDpi where the system suggests, its centre at the
-// same place of the suggested rectangle; the radius keeps its 96-DPI units.
-void ChangeDpi(HWND hwnd, int nDpi, const RECT& rcSuggested);
+// same place of the suggested rectangle; the radius keeps its 96-DPI units. A message without
+// a rectangle, or with a DPI the platform never gives, changes nothing.
+void ChangeDpi(HWND hwnd, int nDpi, const RECT* prcSuggested);
 
 // Brings a gauge that was hidden back inside the screen.
 void PrepareShow(HWND hwnd);

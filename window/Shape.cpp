@@ -76,6 +76,7 @@ void RebuildFrame(HWND hwnd)
     const int s = std::min(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     if (ToPixels(v.m_nRadius, v.m_nDpi) > s / 2) {
         v.m_nRadius /= 2;
+        v.m_bRadiusHalved = true;
         AnchorOrigin(hwnd);
         ClampOriginToScreen();
         RebuildFrame(hwnd);

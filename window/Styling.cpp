@@ -21,15 +21,34 @@ bool HasLayeredAttributes()
     return bFound;
 }
 
+// Wine shows a layered window's whole rectangle, a colour-keyed one's without its region, and
+// keeps showing that picture once the style goes: the window is given its outline again.
+static void ReshapeAfterLayering(HWND hwnd)
+{
+    HRGN hrgn = g_view.m_outlineShown.CopyFor(hwnd);
+    if (hrgn == NULL)
+        return;
+    if (SetWindowRgn(hwnd, hrgn, TRUE))
+        g_view.m_hrgnWindow = hrgn;
+    else
+        DeleteObject(hrgn);
+}
+
+bool LayeredStyleWanted()
+{
+    return g_view.m_nLayeredMode != kLayeredOpaque && g_view.m_bLayeredAvailable;
+}
+
 void ApplyLayeredStyle(HWND hwnd)
 {
     const LONG lExStyle = GetWindowLongW(hwnd, GWL_EXSTYLE);
-    if (g_view.m_nLayeredMode != kLayeredOpaque && g_view.m_bLayeredAvailable) {
-        SetWindowLongW(hwnd, GWL_EXSTYLE, lExStyle | WS_EX_LAYERED);
+    const bool bLayered = LayeredStyleWanted();
+    const LONG lNew = bLayered ? lExStyle | WS_EX_LAYERED : lExStyle & ~WS_EX_LAYERED;
+    SetWindowLongW(hwnd, GWL_EXSTYLE, lNew);
+    if (bLayered)
         ApplyLayeredAttributes(hwnd);
-    } else {
-        SetWindowLongW(hwnd, GWL_EXSTYLE, lExStyle & ~WS_EX_LAYERED);
-    }
+    if (lNew != lExStyle)
+        ReshapeAfterLayering(hwnd);
 }
 
 void ApplyLayeredAttributes(HWND hwnd)

@@ -6,5 +6,7 @@
 // Whether the system offers SetLayeredWindowAttributes.
 bool HasLayeredAttributes();
 
+// Whether the settings make the window layered.
+bool LayeredStyleWanted();
 void ApplyLayeredStyle(HWND hwnd);
 void ApplyLayeredAttributes(HWND hwnd);

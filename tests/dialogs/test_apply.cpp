@@ -358,3 +358,26 @@ TEST_F(ApplyToGauge, UnitAndDecimalsChangeTheNextCopiedValue)
     Apply();
     EXPECT_EQ(L"12.50", copied());
 }
+
+// Apply brings no cursor position: the reading is taken again from where the cursor rests.
+TEST_F(ApplyToGauge, ApplyReadsTheCursorWhereItRests)
+{
+    ASSERT_NE(nullptr, OpenDialog(kCentred));
+    SetCursorPos(640 + 200, 512 - 70);
+    // The positions the move brings are taken before the reading is set aside.
+    Sleep(50);
+    PumpMessages();
+    POINT ptCursor;
+    ASSERT_TRUE(GetCursorPos(&ptCursor));
+    // A reading the cursor does not give: straight below the centre.
+    TrackCursor({ g_view.m_ptOriginClient.x, g_view.m_ptOriginClient.y + 50 }, m_hwnd);
+    ASSERT_EQ(90.0, g_view.m_dMeasured);
+    Click(1021);
+    Click(1023);
+    Apply();
+    POINT ptCentre = g_view.m_ptOriginClient;
+    ClientToScreen(m_hwnd, &ptCentre);
+    EXPECT_DOUBLE_EQ(AngleToOffset(ptCursor.x - ptCentre.x, ptCursor.y - ptCentre.y, g_view.m_dBaseAngle,
+                                   g_view.m_bReverse),
+                     g_view.m_dMeasured);
+}

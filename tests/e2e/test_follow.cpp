@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gauge/Setup.h"
 #include "hook/Messages.h"
 #include "res/resource.h"
 #include "tests/e2e/Clipboard.h"
@@ -55,15 +56,14 @@ std::vector<POINT> ScreenInk(POINT ptCentre)
     return ink;
 }
 
-// The text written in the gauge's value font and colour, upright.
+// The text written in the gauge's value font for this language and in its colour, upright.
 std::vector<POINT> TextInk(const std::wstring& str)
 {
     LOGFONTW lf = {};
     lf.lfHeight = -14;
     lf.lfWeight = FW_NORMAL;
-    lf.lfCharSet = SHIFTJIS_CHARSET;
     lf.lfOutPrecision = OUT_TT_ONLY_PRECIS;
-    lstrcpynW(lf.lfFaceName, L"ＭＳ Ｐゴシック", LF_FACESIZE);
+    ChooseGaugeFace(lf, GetUserDefaultUILanguage());
     HDC hdcScreen = GetDC(NULL);
     HDC hdc = CreateCompatibleDC(hdcScreen);
     HBITMAP hbm = CreateCompatibleBitmap(hdcScreen, 100, 40);

@@ -305,6 +305,25 @@ TEST_F(Scaled, ResizeDragSetsTheRadiusInUnscaledUnits)
     EXPECT_EQ("0", Ini("REVERSE_F"));
 }
 
+// Without a file the centre stands 128 units from the screen's corner, scaled like the gauge,
+// so that the whole window is on the screen as at 96 DPI; the file then keeps that centre.
+TEST_F(Scaled, AFirstStartPutsTheWholeWindowOnTheScreen)
+{
+    HWND hwnd = Start(std::string());
+    ASSERT_NE(nullptr, hwnd);
+    const RECT rc = WindowRect(hwnd);
+    const int nCentre = MulDiv(128, m_pScale->nDpi, 96);
+    EXPECT_EQ(nCentre - m_pScale->nRadius, rc.left);
+    EXPECT_EQ(nCentre - m_pScale->nRadius, rc.top);
+    EXPECT_GE(rc.left, 0);
+    EXPECT_GE(rc.top, 0);
+    EXPECT_LE(rc.right, 1280);
+    EXPECT_LE(rc.bottom, 1024);
+    CloseWithEsc();
+    EXPECT_EQ(std::to_string(nCentre), Ini("GENTEN_PT_X"));
+    EXPECT_EQ(std::to_string(nCentre), Ini("GENTEN_PT_Y"));
+}
+
 TEST_F(Scaled, StartsInsideTheScreenByTheScaledInsetAndWithTheCappedRadius)
 {
     HWND hwnd = Start("GENTEN_PT_X=-500\r\nGENTEN_PT_Y=5000\r\nTEMAE=1\r\n");

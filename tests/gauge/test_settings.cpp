@@ -292,6 +292,34 @@ TEST_F(SettingsFile, GarbageFilesLoadIntoValidStateAndSaveCleanly)
     }
 }
 
+// The first start's centre keeps the default gauge's whole window (r left and up of the centre,
+// r + 1 right and down) on the primary screen at every DPI: 128 units from the corner where that
+// fits, else as far as it does.
+TEST(DefaultOrigin, KeepsTheDefaultWindowOnTheScreenAtEveryDpi)
+{
+    const struct {
+        int nDpi;
+        SIZE sizeScreen;
+        POINT ptCentre;
+    } rows[] = {
+        { 96, { 1280, 1024 }, { 128, 128 } },   { 120, { 1280, 1024 }, { 160, 160 } },
+        { 144, { 1280, 1024 }, { 192, 192 } },  { 192, { 1280, 1024 }, { 256, 256 } },
+        { 288, { 1280, 1024 }, { 384, 384 } },
+        // R 110 capped at 102 units there: 510 pixels, the window 1,021 high.
+        { 480, { 1280, 1024 }, { 640, 513 } },
+        { 144, { 640, 480 }, { 192, 192 } },
+        // R capped at 60 units, 180 pixels: the window, 361 high, fills the screen but a row.
+        { 288, { 800, 362 }, { 384, 181 } },
+    };
+    for (const auto& row : rows) {
+        const POINT pt = DefaultOriginFor(row.nDpi, row.sizeScreen);
+        const std::string strCase = std::to_string(row.nDpi) + " DPI, " + std::to_string(row.sizeScreen.cx) + " x "
+                                    + std::to_string(row.sizeScreen.cy);
+        EXPECT_EQ(row.ptCentre.x, pt.x) << strCase;
+        EXPECT_EQ(row.ptCentre.y, pt.y) << strCase;
+    }
+}
+
 TEST(ModulePath, IniSitsBesideTheProgramWithItsBaseName)
 {
     const struct {

@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "gauge/Setup.h"
 #include "gauge/View.h"
@@ -143,9 +145,10 @@ TEST_F(GaugeSetUp, CreatesFontsCursorsAndZOrder)
     LOGFONTW lf;
     ASSERT_NE(0, GetObjectW(g_view.m_hfontNumber, sizeof(lf), &lf));
     EXPECT_EQ(-12, lf.lfHeight);
-    EXPECT_EQ(SHIFTJIS_CHARSET, lf.lfCharSet);
+    // This program runs with an English user interface.
+    EXPECT_EQ(DEFAULT_CHARSET, lf.lfCharSet);
     EXPECT_EQ(OUT_TT_ONLY_PRECIS, lf.lfOutPrecision);
-    EXPECT_STREQ(L"ＭＳ Ｐゴシック", lf.lfFaceName);
+    EXPECT_STREQ(L"Arial", lf.lfFaceName);
     EXPECT_EQ(-14, g_view.m_lfValue.lfHeight);
     ASSERT_NE(0, GetObjectW(g_view.m_hfontValue, sizeof(lf), &lf));
     EXPECT_EQ(-14, lf.lfHeight);
@@ -154,6 +157,56 @@ TEST_F(GaugeSetUp, CreatesFontsCursorsAndZOrder)
     EXPECT_NE(hcurArrow, g_view.m_hcurTurnPressed);
     for (HCURSOR hcur : g_view.m_hcurSize)
         EXPECT_NE(hcurArrow, hcur);
+}
+
+// ＭＳ Ｐゴシック on a Japanese user interface only; elsewhere Arial, which every Windows has,
+// drawn unsmoothed like the Japanese font's bitmaps.
+TEST(GaugeFace, FollowsTheUserInterfaceLanguage)
+{
+    const struct {
+        LANGID lang;
+        const wchar_t* pszFace;
+        BYTE bCharSet;
+        BYTE bQuality;
+    } rows[] = {
+        { MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT), L"ＭＳ Ｐゴシック", SHIFTJIS_CHARSET, DEFAULT_QUALITY },
+        { MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), L"Arial", DEFAULT_CHARSET, NONANTIALIASED_QUALITY },
+        { MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_UK), L"Arial", DEFAULT_CHARSET, NONANTIALIASED_QUALITY },
+        { MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN), L"Arial", DEFAULT_CHARSET, NONANTIALIASED_QUALITY },
+        { MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED), L"Arial", DEFAULT_CHARSET, NONANTIALIASED_QUALITY },
+        { MAKELANGID(LANG_KOREAN, SUBLANG_KOREAN), L"Arial", DEFAULT_CHARSET, NONANTIALIASED_QUALITY },
+    };
+    for (const auto& row : rows) {
+        LOGFONTW lf = {};
+        ChooseGaugeFace(lf, row.lang);
+        EXPECT_STREQ(row.pszFace, lf.lfFaceName) << std::hex << row.lang;
+        EXPECT_EQ(row.bCharSet, lf.lfCharSet) << std::hex << row.lang;
+        EXPECT_EQ(row.bQuality, lf.lfQuality) << std::hex << row.lang;
+    }
+}
+
+// On this English user interface the platform realises the numbers and the value in a font of
+// its own for Arial, not in the Japanese font's stand-in.
+TEST_F(GaugeSetUp, OutsideJapanTheNumbersAreNotDrawnInTheJapaneseFont)
+{
+    OpenGauge("");
+    ASSERT_NE(nullptr, m_hwnd);
+    for (HFONT hfont : { (HFONT)g_view.m_hfontNumber, (HFONT)g_view.m_hfontValue }) {
+        HDC hdc = GetDC(NULL);
+        HGDIOBJ hOld = SelectObject(hdc, hfont);
+        std::wstring strFamily;
+        if (UINT cb = GetOutlineTextMetricsW(hdc, 0, NULL)) {
+            std::vector<BYTE> buf(cb);
+            auto* potm = reinterpret_cast<OUTLINETEXTMETRICW*>(buf.data());
+            if (GetOutlineTextMetricsW(hdc, cb, potm))
+                strFamily = reinterpret_cast<const wchar_t*>(buf.data() + (size_t)potm->otmpFamilyName);
+        }
+        SelectObject(hdc, hOld);
+        ReleaseDC(NULL, hdc);
+        EXPECT_FALSE(strFamily.empty());
+        EXPECT_EQ(std::wstring::npos, strFamily.find(L"IPA")) << "realised as the Japanese font's stand-in";
+        EXPECT_NE(L"ＭＳ Ｐゴシック", strFamily);
+    }
 }
 
 TEST_F(GaugeSetUp, StartsAboveTheOtherWindowsOfItsLayer)

@@ -77,7 +77,7 @@ TEST_F(ValueText, FollowsTheCursorInEveryUnit)
         { { 1, 0, 0.0, false, true, 0 }, 97437, 22495, L"13-00" },   // 12.99994
         { { 1, 0, 0.0, false, true, 0 }, 100000, 15, L"0-01" },      // 0.00859, just over half a minute
         { { 1, 0, 0.0, false, true, 0 }, 100000, 13, L"0-00" },      // 0.00745, under half a minute
-        { { 1, 0, 0.0, false, true, 0 }, 100000, -9, L"360-00" },    // 359.99484
+        { { 1, 0, 0.0, false, true, 0 }, 100000, -9, L"0-00" },      // 359.99484, a full turn
         { { 1, 0, 0.0, false, true, 0 }, 100, 100, L"45-00" },
         { { 2, 2, 0.0, false, true, 0 }, -100, 0, L"3.14" },
         { { 2, 4, 0.0, false, true, 0 }, 0, 100, L"1.5708" },
@@ -106,6 +106,43 @@ TEST_F(ValueText, FollowsTheCursorInEveryUnit)
         TrackOffset(row.dx, row.dy);
         EXPECT_EQ(row.pszText, Text()) << "kind " << row.r.nKind << " base " << row.r.dBase << " offset "
                                        << row.dx << "," << row.dy;
+    }
+}
+
+// A direction that rounds to a full turn in its unit is the base line: it reads zero. Just
+// below that the text is as rounded.
+TEST_F(ValueText, AFullTurnReadsZeroInEveryUnit)
+{
+    // 359.99599 degrees and 359.99026 degrees.
+    const int dyTurn = -7, dyBelow = -17;
+    struct Row {
+        Reading r;
+        int dy;
+        const wchar_t* pszText;
+    } rows[] = {
+        { { 0, 2, 0.0, false, true, 0 }, dyTurn, L"0.00" },
+        { { 0, 1, 0.0, false, true, 0 }, dyTurn, L"0.0" },
+        { { 0, 0, 0.0, false, true, 0 }, dyTurn, L"0" },
+        { { 1, 0, 0.0, false, true, 0 }, dyTurn, L"0-00" },
+        { { 3, 0, 0.0, false, true, 0 }, dyTurn, L"0" },
+        { { 3, 2, 0.0, false, true, 0 }, dyTurn, L"0.00" },
+        { { 2, 4, 0.0, false, true, 0 }, dyTurn, L"6.2831" },       // 6.283115, short of 2 pi
+        { { 2, 2, 0.0, false, true, 0 }, dyTurn, L"6.28" },
+        { { 0, 2, 0.0, false, true, 0 }, dyBelow, L"359.99" },
+        { { 1, 0, 0.0, false, true, 0 }, dyBelow, L"359-59" },
+        { { 3, 2, 0.0, false, true, 0 }, dyBelow, L"0.00" },        // 99.9973 rounds to a full turn too
+        { { 2, 4, 0.0, false, true, 0 }, dyBelow, L"6.2830" },
+        // A base line stored in millionths of a degree, the cursor on the line it was turned to.
+        { { 0, 1, 0.000001, false, true, 0 }, 0, L"0.0" },
+        { { 2, 4, 0.000001, false, true, 0 }, 0, L"0.0000" },
+        // Counter-clockwise, a direction just past the base line reads just short of a full turn.
+        { { 0, 2, 0.0, false, false, 0 }, -dyTurn, L"0.00" },
+    };
+    for (const Row& row : rows) {
+        Apply(row.r);
+        TrackOffset(100000, row.dy);
+        EXPECT_EQ(row.pszText, Text()) << "kind " << row.r.nKind << " decimals " << row.r.nDecimals << " base "
+                                       << row.r.dBase << " offset 100000," << row.dy;
     }
 }
 

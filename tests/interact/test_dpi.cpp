@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "gauge/Dpi.h"
@@ -15,6 +16,7 @@
 #include "interact/HitTest.h"
 #include "interact/Keys.h"
 #include "tests/interact/InteractFixture.h"
+#include "window/Shape.h"
 #include "tests/support/Pixels.h"
 
 namespace {
@@ -144,6 +146,81 @@ TEST_F(Dpi, HandlesAreHitAtTheirScaledPlacesAndCursorsHaveTheDpisSize)
         EXPECT_EQ(nCursor, CursorWidth(g_view.m_hcurTurnPressed)) << strCase;
         for (HCURSOR hcur : g_view.m_hcurSize)
             EXPECT_EQ(nCursor, CursorWidth(hcur)) << strCase;
+    }
+}
+
+// Only a real rectangle and a DPI the platform gives (100 % to 500 %) are taken.
+TEST_F(Dpi, AMessageWithoutARectangleOrWithADpiNeverGivenChangesNothing)
+{
+    RECT rcReal = { 300, 200, 800, 700 };
+    RECT rcEmpty = { 300, 200, 300, 200 };
+    const struct {
+        int nDpi;
+        RECT* prc;
+        int nDpiAfter;
+    } rows[] = {
+        { 144, nullptr, 96 }, { 144, &rcEmpty, 96 }, { 65535, &rcReal, 96 }, { 0, &rcReal, 96 },
+        { 95, &rcReal, 96 },  { 481, &rcReal, 96 },  { 480, &rcReal, 480 },  { 96, &rcReal, 96 },
+    };
+    for (const auto& row : rows) {
+        Reshape(180, 0);
+        const RECT rcBefore = WindowRect();
+        SendMessageW(m_hwnd, WM_DPICHANGED, MAKEWPARAM(row.nDpi, row.nDpi), reinterpret_cast<LPARAM>(row.prc));
+        PumpMessages();
+        const std::string strCase = std::to_string(row.nDpi) + (row.prc == nullptr ? " without a rectangle" : "");
+        EXPECT_EQ(row.nDpiAfter, g_view.m_nDpi) << strCase;
+        EXPECT_EQ(110, g_view.m_nRadius) << strCase;
+        const RECT rcAfter = WindowRect();
+        if (row.nDpiAfter == 96)
+            EXPECT_TRUE(EqualRect(&rcBefore, &rcAfter)) << strCase;
+        else
+            EXPECT_EQ(2 * 550 + 1, rcAfter.right - rcAfter.left) << strCase;
+        SendDpiChanged(96, { rcBefore.left, rcBefore.top });
+    }
+}
+
+// The file keeps the user's radius and centre when the run could only show others: a radius the
+// oversized frame's retry halved, a centre off every monitor. What the user sets afterwards is
+// the user's again.
+TEST_F(Dpi, AHalvedRadiusOrACentreOffEveryMonitorIsNotSaved)
+{
+    auto halve = [this] {
+        // A frame 60,001 pixels square cannot be made; the retry halves until one can.
+        g_view.m_nRadius = 30000;
+        RebuildFrame(m_hwnd);
+        ASSERT_LT(g_view.m_nRadius, 30000);
+    };
+    auto sendOff = [this] { SendDpiChanged(120, { -30000, -30000 }); };
+    const struct {
+        const char* pszCase;
+        std::function<void()> change;
+        int nRadius, nX, nY;   // saved; 0: what the gauge shows at close
+    } rows[] = {
+        // The retry keeps the centre on the screen, as the window stood before it.
+        { "radius halved", halve, 130, 0, 0 },
+        { "centre off every monitor", sendOff, 130, 640, 512 },
+        { "resized after the halving", [&] {
+              halve();
+              Reshape(180, 0, false, 0, 120);
+              BeginDrag(SizeHandle(), m_hwnd, false);
+              DragTo(Client(0, 150), m_hwnd, FALSE);
+              EndDrag(m_hwnd);
+          }, 0, 640, 512 },
+        { "back on the screen", [&] { sendOff(); SendDpiChanged(96, { 100, 100 }); }, 130, 230, 230 },
+    };
+    auto saved = [](const wchar_t* pszKey) {
+        return (int)GetPrivateProfileIntW(L"Tessmar", pszKey, -1, OwnIniPath().c_str());
+    };
+    for (const auto& row : rows) {
+        CloseGauge();
+        ASSERT_NE(nullptr, OpenGauge("GENTEN_PT_X=640\r\nGENTEN_PT_Y=512\r\nTESSMAR_RADIUS=130\r\n"));
+        row.change();
+        const int nRadius = g_view.m_nRadius;
+        const POINT ptCentre = CentreOnScreen();
+        CloseGauge();
+        EXPECT_EQ(row.nRadius != 0 ? row.nRadius : nRadius, saved(L"TESSMAR_RADIUS")) << row.pszCase;
+        EXPECT_EQ(row.nX != 0 ? row.nX : ptCentre.x, saved(L"GENTEN_PT_X")) << row.pszCase;
+        EXPECT_EQ(row.nY != 0 ? row.nY : ptCentre.y, saved(L"GENTEN_PT_Y")) << row.pszCase;
     }
 }
 

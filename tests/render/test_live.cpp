@@ -107,6 +107,14 @@ const ArmRow kArmRows[] = {
     { "turned half", { 180, 37.5, false, 0, 0 }, 100.0, true, 1 },
     { "turned reversed quarter", { 90, 200.0, true, 0, 0 }, 150.0, true, 1 },
     { "gradient, steep sector", { 180, 0.0, false, 0, 4 }, 80.0, false, 1 },
+    // Straight through the value plate, and along its edge.
+    { "half, through the plate", kHalf, 90.0, true, 1 },
+    { "half, along the plate's edge", kHalf, 57.0, true, 1 },
+    { "full circle, through the plate", { 360, 0.0, false, 0, 0 }, 90.0, true, 1 },
+    { "full circle turned, through the plate", { 360, 200.0, false, 0, 0 }, 90.0, true, 1 },
+    { "quarter, through the plate", { 90, 0.0, false, 0, 0 }, 20.0, true, 1 },
+    { "turned reversed half, through the plate", { 180, 300.0, true, 0, 0 }, 210.0, true, 1 },
+    { "smooth half, through the plate", kHalf, 90.0, true, 0 },
     { "smooth half", kHalf, 60.0, true, 0 },
     { "smooth turned full circle", { 360, 123.0, false, 0, 0 }, 333.0, true, 0 },
 };
@@ -178,8 +186,9 @@ protected:
     }
 
     // The paint with the arm against the same paint without it: every pixel it changed lies on
-    // the line from the centre to the rim (nRim pixels) toward dDegrees, and the line is
-    // unbroken from the centre to the rim in the value colour.
+    // the line from the centre to the rim (nRim pixels) toward dDegrees, none on the value
+    // plate (the frame's pixels of the plate colour), and the line is unbroken from the centre
+    // to the rim in the value colour but where it crosses the plate.
     static void ExpectArm(double dDegrees, bool bArm, int nRim, const std::string& strCase)
     {
         CTessmarView& v = g_view;
@@ -188,21 +197,26 @@ protected:
         v.m_bArm = true;
         const PixelImage on = PaintedImage();
         v.m_bArm = false;
+        const PixelImage frame = ReadBitmap(v.m_hbmFrame);
         ASSERT_EQ(off.cx, on.cx);
+        const COLORREF crPlate = v.m_crLabel;
+        auto onPlate = [&frame, crPlate](int x, int y) { return frame.At(x, y) == crPlate; };
         const double c = std::cos(dDegrees * kPi / 180.0);
         const double s = std::sin(dDegrees * kPi / 180.0);
         const POINT o = v.m_ptOriginClient;
-        int nChanged = 0, nAstray = 0;
+        int nChanged = 0, nAstray = 0, nOnPlate = 0;
         for (int y = 0; y < on.cy; y++)
             for (int x = 0; x < on.cx; x++) {
                 if (on.At(x, y) == off.At(x, y))
                     continue;
                 nChanged++;
+                nOnPlate += onPlate(x, y);
                 const double dAlong = (x - o.x) * c + (y - o.y) * s;
                 const double dAcross = std::fabs(-(x - o.x) * s + (y - o.y) * c);
                 nAstray += dAcross > 1.0 || dAlong < -1.0 || dAlong > nRim + 1.0;
             }
         EXPECT_EQ(0, nAstray) << strCase << ": pixels off the line";
+        EXPECT_EQ(0, nOnPlate) << strCase << ": the arm over the value plate";
         if (!bArm) {
             EXPECT_EQ(0, nChanged) << strCase << ": an arm where none belongs";
             return;
@@ -218,15 +232,16 @@ protected:
         for (int m = 1; m <= nSteps; m++) {
             const int nMajor = dMajor < 0 ? -m : m;
             const double dMinor = nMajor * (bAlongX ? s / c : c / s);
-            bool bInked = false;
+            bool bInked = false, bPlate = false;
             for (int nMinor = (int)std::floor(dMinor - 1.0); nMinor <= (int)std::ceil(dMinor + 1.0); nMinor++) {
                 if (std::fabs(nMinor - dMinor) > 1.0)
                     continue;
                 const int x = o.x + (bAlongX ? nMajor : nMinor);
                 const int y = o.y + (bAlongX ? nMinor : nMajor);
                 bInked = bInked || on.At(x, y) == v.m_crValue;
+                bPlate = bPlate || onPlate(x, y);
             }
-            nGaps += !bInked;
+            nGaps += !bInked && !bPlate;
         }
         EXPECT_EQ(0, nGaps) << strCase << ": steps without ink along the arm";
     }

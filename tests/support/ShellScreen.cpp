@@ -49,7 +49,7 @@ IconPicture GeneratedIcon(const std::wstring& strName, int nSize)
     return pic;
 }
 
-static PixelImage ReadScreen(const RECT& rc)
+PixelImage ReadScreen(const RECT& rc)
 {
     CWindowDC hdcScreen(NULL);
     CMemDC hdcMem(hdcScreen);

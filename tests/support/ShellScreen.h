@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "tests/support/Pixels.h"
+
 #include <string>
 #include <vector>
 
@@ -28,6 +30,9 @@ bool FindInTray(const IconPicture& pic, POINT* pptCentre = NULL);
 bool TrayBarShown();
 // Where the shown tray bar is on the screen; false when it is not shown.
 bool TrayBarRect(RECT* prc);
+
+// The screen's pixels in the rectangle, as every window shows them.
+PixelImage ReadScreen(const RECT& rc);
 
 // Real mouse and key input through SendInput.
 void ClickAt(POINT pt, bool bRight, int nClicks = 1);

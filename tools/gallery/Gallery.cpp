@@ -39,7 +39,6 @@ const Picture kPictures[] = {
     { L"half-transparent", "LAYERED_DESIG=2\r\nTESSMAR_RADIUS=130\r\n" },
     { L"half-r60", "TESSMAR_RADIUS=60\r\n" },
     { L"half-r250", "TESSMAR_RADIUS=250\r\n" },
-    { L"full-r250-smooth", "SHAPE_KIND=360\r\nTESSMAR_RADIUS=250\r\nANTIALIAS=1\r\n" },
     { L"half-degrees-150", "", 144 },
 };
 
