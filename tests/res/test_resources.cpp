@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "gdi/TopDownBitmap.h"
 #include "res/resource.h"
 #include "tests/res/DialogTemplate.h"
 #include "tests/res/ProgramModule.h"
@@ -299,13 +300,7 @@ struct Picture {
 
 std::vector<DWORD> ReadBits(HBITMAP hbm, int cx, int cy)
 {
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = cx;
-    bmi.bmiHeader.biHeight = -cy;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO bmi = TopDown32(cx, cy);
     std::vector<DWORD> bits(cx * cy);
     HDC hdc = CreateCompatibleDC(NULL);
     GetDIBits(hdc, hbm, 0, cy, bits.data(), &bmi, DIB_RGB_COLORS);
