@@ -6,7 +6,9 @@
 #include <shellapi.h>
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "dialogs/Settei.h"
 #include "gauge/Value.h"
@@ -55,6 +57,42 @@ protected:
 };
 
 const char kCentred[] = "GENTEN_PT_X=640\r\nGENTEN_PT_Y=512\r\n";
+
+// The frames the gauge window shows: at each WM_PAINT it gets, the frame it is about to paint.
+class FramePaints {
+public:
+    explicit FramePaints(HWND hwnd) : m_hwnd(hwnd)
+    {
+        s_pWatching = this;
+        m_procOld = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FramePaints::Proc)));
+    }
+    ~FramePaints()
+    {
+        SetWindowLongPtrW(m_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_procOld));
+        s_pWatching = nullptr;
+    }
+    FramePaints(const FramePaints&) = delete;
+    FramePaints& operator=(const FramePaints&) = delete;
+
+    const std::vector<PixelImage>& Frames() const { return m_frames; }
+
+private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        FramePaints& watch = *s_pWatching;
+        if (message == WM_PAINT)
+            watch.m_frames.push_back(ReadBitmap(g_view.m_hbmFrame));
+        return CallWindowProcW(watch.m_procOld, hwnd, message, wParam, lParam);
+    }
+
+    static FramePaints* s_pWatching;
+    HWND m_hwnd;
+    WNDPROC m_procOld = nullptr;
+    std::vector<PixelImage> m_frames;
+};
+
+FramePaints* FramePaints::s_pWatching = nullptr;
 
 } // namespace
 
@@ -134,6 +172,34 @@ TEST_F(ApplyToGauge, KeepsWhatTheGaugeChangedWhileTheDialogWasOpen)
     EXPECT_EQ(before.m_bTopmost, v.m_bTopmost);
     EXPECT_EQ(150, v.m_nRadius);
     EXPECT_EQ(0x123456u, v.m_crCustColors[3]);
+}
+
+// Apply builds the frame once, from the new settings: the gauge shows it at once and never a
+// frame of the settings it had before.
+TEST_F(ApplyToGauge, BuildsTheFrameOnceFromTheNewSettings)
+{
+    ASSERT_NE(nullptr, OpenDialog(kCentred));
+    const struct {
+        const char* pszCase;
+        std::function<void()> edit;
+    } rows[] = {
+        { "background", [] { g_pSetteiDlg->m_crBackground = 0x2080C0; } },
+        { "quarter circle", [this] { Click(IDC_SHAPE_90); } },
+        { "gradient scale", [this] { Select(IDC_MEASURE_KIND, kMeasureGradient); } },
+    };
+    for (const auto& row : rows) {
+        row.edit();
+        FramePaints paints(m_hwnd);
+        Click(IDC_APPLY);
+        const size_t nInApply = paints.Frames().size();
+        PumpMessages();
+        const PixelImage frame = ReadBitmap(g_view.m_hbmFrame);
+        EXPECT_LE(nInApply, 1u) << row.pszCase;
+        for (const PixelImage& shown : paints.Frames()) {
+            EXPECT_EQ(frame.cx, shown.cx) << row.pszCase;
+            EXPECT_TRUE(frame.bits == shown.bits) << row.pszCase;
+        }
+    }
 }
 
 TEST_F(ApplyToGauge, ShapeAndMarginChangeTheWindowRegion)
