@@ -3,6 +3,7 @@
 #include "app/Messages.h"
 #include "app/PaintPacing.h"
 #include "app/Plural.h"
+#include "gauge/TwoLines.h"
 #include "gauge/Value.h"
 #include "gauge/View.h"
 
@@ -14,6 +15,8 @@ void OnMousePos(HWND hwnd, WPARAM wParam, LPARAM lParam)
     POINT pt = UnpackCursorPos(lParam);
     ScreenToClient(hwnd, &pt);
     const double dBefore = g_view.m_dMeasured;
-    TrackCursor(pt, hwnd);
+    // A held reading ignores every position, relayed ones too.
+    if (!g_twoLines.m_bHeld)
+        TrackCursor(pt, hwnd);
     NoteCursorPosition(g_view.m_dMeasured != dBefore);
 }

@@ -1,6 +1,7 @@
 #include "app/Plural.h"
 
 #include "app/Globals.h"
+#include "app/Hotkeys.h"
 #include "app/Messages.h"
 #include "app/OwnerWatch.h"
 #include "gauge/ModulePath.h"
@@ -79,6 +80,7 @@ void TakeHook(HWND hwnd)
 {
     const bool bOwned = g_hookMouse.Owner() == hwnd;
     g_hookMouse.Set(hwnd);
+    FollowHookWithChords(hwnd);
     if (!bOwned && g_hookMouse.Owner() == hwnd)
         g_plural.m_list.ForEach([hwnd](HWND hwndOther) { PostMessageW(hwndOther, WM_APP_PLURAL, 2, (LPARAM)hwnd); });
     FollowOwner(hwnd);

@@ -3,6 +3,7 @@
 #include "app/About.h"
 #include "app/GaugeCommands.h"
 #include "app/Globals.h"
+#include "app/Hotkeys.h"
 #include "app/Keyboard.h"
 #include "app/Messages.h"
 #include "app/Mouse.h"
@@ -28,12 +29,15 @@ static void OnCreate(HWND hwnd)
     ReadRefreshRate(hwnd);
     AddTrayIcon(hwnd, g_view.m_nIconIndex);
     g_hookMouse.Set(hwnd);
+    FollowHookWithChords(hwnd);
     JoinRunningCopies(hwnd);
 }
 
 static void OnClose(HWND hwnd)
 {
     const bool bOwner = g_hookMouse.Release(hwnd);
+    // Let go before the heir is told to take the hook, so that it can take the chords too.
+    FollowHookWithChords(hwnd);
     LeaveInstances(hwnd, bOwner);
     StoreClosingState(hwnd);
     LoadSaveSettings(false);
@@ -120,6 +124,19 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     case WM_APP_MOUSEPOS:
         OnMousePos(hwnd, wParam, lParam);
+        return 0;
+    case WM_HOTKEY:
+        OnHotKey(hwnd, wParam);
+        return 0;
+    case WM_TIMER:
+        if (wParam != kChordTimer)
+            break;
+        OnChordTimer(hwnd);
+        return 0;
+    case WM_APP_CENTRE_QUERY:
+        return CentreOnScreen(hwnd);
+    case WM_APP_CHORDS_REFUSED:
+        TellChordsRefused(wParam);
         return 0;
     case WM_DESTROY:
         g_view.m_outlineShown.Forget();

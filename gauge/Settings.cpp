@@ -9,6 +9,7 @@
 #include "gauge/Angles.h"
 #include "gauge/Dpi.h"
 #include "gauge/ModulePath.h"
+#include "gauge/TwoLines.h"
 #include "gauge/View.h"
 
 COLORREF g_crCustColors[16];
@@ -163,4 +164,5 @@ void LoadSaveSettings(bool bLoad)
     ExchangeSmoothing(ini);
     // Keys added later follow the first 42, so that older files read as before.
     ini.Flag(L"ARM_F", g_view.m_bArm, false);
+    ExchangeChords(bLoad, strPath.c_str());
 }

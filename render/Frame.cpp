@@ -6,6 +6,7 @@
 #include "gauge/Dpi.h"
 #include "gauge/PaintObjects.h"
 #include "gauge/Setup.h"
+#include "gauge/TwoLines.h"
 #include "gauge/View.h"
 #include "render/GdiScoped.h"
 #include "render/Handles.h"
@@ -79,7 +80,7 @@ static void DrawStaticLayers(HDC hdc)
     DrawTurnHandle(hdc);
     DrawSizeHandle(hdc);
     DrawScaleNumbers(hdc, p.nLabelStep, p.nNumberRadius);
-    DrawValueLabel(hdc);
+    DrawValueLabel(hdc, g_twoLines.m_bHeld);
 }
 
 // The frame bitmap for a box of this size: the one there is when it has that size already.

@@ -47,18 +47,27 @@ int AlongCentre(int w)
     return g_view.m_nAway == 90 ? -(w + Px(6)) : w + Px(6);
 }
 
-void FillPlate(HDC hdc, const PlateLayout& plate)
+HRGN PlateRegion(const PlateLayout& plate)
+{
+    if (plate.bUpright)
+        return CreateRectRgnIndirect(&plate.rcUpright);
+    return CreatePolygonRgn(plate.corners.data(), (int)plate.corners.size(), WINDING);
+}
+
+// A held reading is framed in the value colour: a shape, seen without telling colours apart.
+void FillPlate(HDC hdc, const PlateLayout& plate, bool bHeld)
 {
     CGdiObj<HBRUSH> brLabel(CreateSolidBrush(g_view.m_crLabel));
-    if (brLabel == NULL)
+    CGdiObj<HRGN> rgnPlate(PlateRegion(plate));
+    if (brLabel == NULL || rgnPlate == NULL)
         return;
-    if (plate.bUpright) {
-        FillRect(hdc, &plate.rcUpright, brLabel);
+    FillRgn(hdc, rgnPlate, brLabel);
+    if (!bHeld)
         return;
-    }
-    CGdiObj<HRGN> rgnPlate(CreatePolygonRgn(plate.corners.data(), (int)plate.corners.size(), WINDING));
-    if (rgnPlate != NULL)
-        FillRgn(hdc, rgnPlate, brLabel);
+    CGdiObj<HBRUSH> brFrame(CreateSolidBrush(g_view.m_crValue));
+    const int nWidth = Px(2);
+    if (brFrame != NULL)
+        FrameRgn(hdc, rgnPlate, brFrame, nWidth, nWidth);
 }
 
 } // namespace
@@ -119,10 +128,10 @@ PlateLayout PlaceValuePlate(SIZE sizeText)
     return plate;
 }
 
-void DrawValueLabel(HDC hdc)
+void DrawValueLabel(HDC hdc, bool bHeld)
 {
     const PlateLayout plate = PlaceValuePlate(MeasureProbe(hdc));
-    FillPlate(hdc, plate);
+    FillPlate(hdc, plate, bHeld);
     CTessmarView& v = g_view;
     v.m_ptValueText = plate.ptText;
     v.m_lfValue.lfEscapement = v.m_lfValue.lfOrientation = plate.nEscapement;

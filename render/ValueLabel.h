@@ -19,5 +19,5 @@ void FormatProbeText(wchar_t (&sz)[64]);
 PlateLayout PlaceValuePlate(SIZE sizeText);
 
 // Fills the plate into the frame (viewport at the centre) and sets m_ptValueText and the
-// escapement of m_lfValue for the live layer.
-void DrawValueLabel(HDC hdc);
+// escapement of m_lfValue for the live layer; a held reading's plate is framed.
+void DrawValueLabel(HDC hdc, bool bHeld);

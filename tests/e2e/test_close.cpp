@@ -36,12 +36,12 @@ TEST(Close, EveryWayOfClosingSavesTheSettings)
         ASSERT_TRUE(ClickToFocus(hwnd, { (rc.left + rc.right) / 2, rc.bottom - 30 }));
         row.close(hwnd);
         EXPECT_EQ(0u, gauge.WaitExit());
-        EXPECT_EQ(43u, IniLines(gauge.IniPath()).size()) << "all keys written";
+        EXPECT_EQ(48u, IniLines(gauge.IniPath()).size()) << "all keys written";
         EXPECT_EQ("120", IniValue(gauge.IniPath(), "TESSMAR_RADIUS"));
     }
 }
 
-TEST(Close, TheArmSwitchedOnFromTheMenuIsTheLastKeyWritten)
+TEST(Close, TheArmSwitchedOnFromTheMenuIsWrittenAfterTheFirstKeysAndBeforeTheChords)
 {
     CGaugeProcess gauge(L"close-arm");
     gauge.WriteIni("TESSMAR_RADIUS=120\r\n");
@@ -53,7 +53,9 @@ TEST(Close, TheArmSwitchedOnFromTheMenuIsTheLastKeyWritten)
     PostMessageW(hwnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(0u, gauge.WaitExit());
     const std::vector<std::string> lines = IniLines(gauge.IniPath());
-    ASSERT_EQ(43u, lines.size());
+    ASSERT_EQ(48u, lines.size());
     EXPECT_EQ("ANTIALIAS=0", lines[41]);
     EXPECT_EQ("ARM_F=1", lines[42]);
+    EXPECT_EQ("HOTKEY_CENTRE=Ctrl+Alt+Shift+V", lines[43]);
+    EXPECT_EQ("HOTKEY_SHOW=Ctrl+Alt+Shift+S", lines[47]);
 }

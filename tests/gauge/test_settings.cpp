@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ const char* const kKeyOrder[] = {
     "DECIMAL_RADIAN", "DECIMAL_PERCENT", "DECIMAL_GRAD", "GENTEN_PT_X", "GENTEN_PT_Y",
     "TESSMAR_ANGLE", "TESSMAR_RADIUS", "REVERSE_F", "YOHAKU_HABA", "TURN_AUTOMATIC_F", "TURN_KIND",
     "SHAPE_KIND", "AWAY_F", "LAYERED_DESIG", "LAYERED", "ANTIALIAS", "ARM_F",
+    "HOTKEY_CENTRE", "HOTKEY_BASE", "HOTKEY_HOLD", "HOTKEY_COPY", "HOTKEY_SHOW",
 };
 
 class SettingsFile : public ::testing::Test {
@@ -195,11 +197,15 @@ TEST_F(SettingsFile, AFileOfTheFirstVersionReadsAsBeforeAndGetsTheArmKeyLast)
         LoadSaveSettings(false);
         std::vector<std::string> expected = firstVersion;
         expected.push_back("ARM_F=0");
+        for (const char* pszChord : { "HOTKEY_CENTRE=Ctrl+Alt+Shift+V", "HOTKEY_BASE=Ctrl+Alt+Shift+B",
+                                      "HOTKEY_HOLD=Ctrl+Alt+Shift+H", "HOTKEY_COPY=Ctrl+Alt+Shift+C",
+                                      "HOTKEY_SHOW=Ctrl+Alt+Shift+S" })
+            expected.push_back(pszChord);
         EXPECT_EQ(expected, IniLines(m_strIni));
 
         g_view.m_bArm = true;
         LoadSaveSettings(false);
-        expected.back() = "ARM_F=1";
+        expected[42] = "ARM_F=1";
         EXPECT_EQ(expected, IniLines(m_strIni));
     }
 }
@@ -257,7 +263,7 @@ TEST_F(SettingsFile, GarbageFilesLoadIntoValidStateAndSaveCleanly)
         }
         Load(strBody);
         ExpectValidState();
-        ASSERT_EQ(43u, SavedKeys().size()) << strBody;
+        ASSERT_EQ(std::end(kKeyOrder) - std::begin(kKeyOrder), (std::ptrdiff_t)SavedKeys().size()) << strBody;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "app/PopupMenu.h"
 #include "dialogs/DlgBase.h"
 #include "dialogs/Settei.h"
+#include "gauge/TwoLines.h"
 #include "gauge/View.h"
 #include "res/resource.h"
 #include "tests/interact/InteractFixture.h"
@@ -85,6 +86,29 @@ void CALLBACK ProbeMenu(HWND, UINT, UINT_PTR idTimer, DWORD)
 
 } // namespace
 
+// The resource gives the default chords; the menu shows the ones the settings file gave.
+TEST_F(Menus, TheChordsOfTheSettingsFileStandAfterATab)
+{
+    const CTwoLines saved = g_twoLines;
+    ASSERT_TRUE(ParseChord(L"Win+F7", g_twoLines.m_chords[kChordBase]));
+    ASSERT_TRUE(ParseChord(L"", g_twoLines.m_chords[kChordHold]));
+    ASSERT_TRUE(ParseChord(L"Alt+9", g_twoLines.m_chords[kChordShow]));
+    AdjustPopupMenu(m_hwnd, Main());
+    g_twoLines = saved;
+    // What follows the tab, in either language.
+    auto chordOf = [this](WORD wId) {
+        wchar_t sz[128] = L"";
+        GetMenuStringW(Main(), wId, sz, 128, MF_BYCOMMAND);
+        const std::wstring str = sz;
+        return str.find(L'\t') == std::wstring::npos ? L"(none)" : str.substr(str.find(L'\t') + 1);
+    };
+    EXPECT_EQ(L"Ctrl+Alt+Shift+V", chordOf(ID_CENTRE_TO_CURSOR));
+    EXPECT_EQ(L"Win+F7", chordOf(ID_BASE_TO_CURSOR));
+    EXPECT_EQ(L"(none)", chordOf(ID_HOLD)) << "a chord that is off shows none";
+    EXPECT_EQ(L"Ctrl+Alt+Shift+C", chordOf(ID_COPY_VALUE));
+    EXPECT_EQ(L"Alt+9", chordOf(ID_HIDE));
+}
+
 TEST_F(Menus, OnlyTheUsefulOneOfShowAndHideRemains)
 {
     AdjustPopupMenu(m_hwnd, Main());
@@ -96,7 +120,7 @@ TEST_F(Menus, OnlyTheUsefulOneOfShowAndHideRemains)
     AdjustPopupMenu(m_hwnd, Main());
     EXPECT_TRUE(Has(Main(), ID_SHOW));
     EXPECT_FALSE(Has(Main(), ID_HIDE));
-    EXPECT_EQ(11, GetMenuItemCount(Main()));
+    EXPECT_EQ(16, GetMenuItemCount(Main()));
 }
 
 TEST_F(Menus, TheBaseDirectionMatchedExactlyIsGreyedInBothMenus)
@@ -174,7 +198,7 @@ TEST_F(Menus, ARightClickOnTheRotateHandleOpensTheBaseDirectionsElsewhereTheMain
         if (row.bBases) {
             EXPECT_EQ(bases, s_seenIds) << row.pszWhere;
         } else {
-            ASSERT_EQ(11u, s_seenIds.size()) << row.pszWhere;
+            ASSERT_EQ(16u, s_seenIds.size()) << row.pszWhere;
             EXPECT_EQ((UINT)ID_SETTINGS, s_seenIds.front());
             EXPECT_EQ((UINT)ID_HIDE, s_seenIds[3]) << "shown, so hide is offered";
         }
