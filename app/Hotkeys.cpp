@@ -18,7 +18,9 @@ namespace {
 const int kFirstChordId = 1;
 // Wine ignores it; Windows then repeats no held chord.
 const UINT kNoRepeat = 0x4000;
-const UINT kPollMilliseconds = 30;
+// Wine answers a thread that asks again within 50 ms from its cache, which would keep a key
+// that was let go down for as long as the polls go on.
+const UINT kPollMilliseconds = 100;
 
 struct ChordHolding {
     bool bRegistered;

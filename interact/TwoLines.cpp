@@ -32,12 +32,13 @@ double BaseAngleToward(int dx, int dy)
     return dBase;
 }
 
+// As a move drag places the window, but leaving the focus where it is.
 void CentreToCursor(HWND hwnd)
 {
     POINT ptCursor;
     GetCursorPos(&ptCursor);
     SetWindowPos(hwnd, NULL, ptCursor.x - g_view.m_ptOriginClient.x, ptCursor.y - g_view.m_ptOriginClient.y, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER);
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
     TrackCursorNow(hwnd);
 }
 
