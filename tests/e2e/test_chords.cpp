@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <thread>
@@ -28,10 +29,10 @@ std::string Narrow(const std::wstring& str)
     return std::string(str.begin(), str.end());
 }
 
-// Ctrl, Alt and Shift with the key, in one stream: the chord reaches the system at once.
-void SendChord(WORD vk, DWORD msHeld = 0)
+// The keys pressed in order and let go in reverse, in one stream each: the chord reaches the
+// system at once.
+void SendKeys(std::initializer_list<WORD> keys, DWORD msHeld = 0)
 {
-    const WORD keys[] = { VK_CONTROL, VK_MENU, VK_SHIFT, vk };
     std::vector<INPUT> downs, ups;
     for (WORD k : keys) {
         INPUT in = {};
@@ -46,6 +47,12 @@ void SendChord(WORD vk, DWORD msHeld = 0)
     if (msHeld != 0)
         Sleep(msHeld);
     SendInput((UINT)ups.size(), ups.data(), sizeof(INPUT));
+}
+
+// Ctrl+Alt+Shift with the key, as the defaults are.
+void SendChord(WORD vk, DWORD msHeld = 0)
+{
+    SendKeys({ VK_CONTROL, VK_MENU, VK_SHIFT, vk }, msHeld);
 }
 
 // Another program's window, with the focus: a thread of the test with its own message loop.
@@ -277,6 +284,211 @@ TEST_F(Chords, ThreeChordsOnATriangleCopyItsAngleInEveryUnitWithoutTakingTheFocu
         EXPECT_EQ(std::to_string(tLast.v.x), gauge.Ini("GENTEN_PT_X")) << "the stored centre is the vertex";
         EXPECT_EQ(std::to_string(tLast.v.y), gauge.Ini("GENTEN_PT_Y"));
     }
+}
+
+// The gauge's window as the screen shows it.
+std::vector<COLORREF> ScreenOf(HWND hwnd)
+{
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
+    HDC hdcScreen = GetDC(NULL);
+    HDC hdc = CreateCompatibleDC(hdcScreen);
+    HBITMAP hbm = CreateCompatibleBitmap(hdcScreen, cx, cy);
+    HGDIOBJ hOld = SelectObject(hdc, hbm);
+    BitBlt(hdc, 0, 0, cx, cy, hdcScreen, rc.left, rc.top, SRCCOPY);
+    ReleaseDC(NULL, hdcScreen);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < cy; y++)
+        for (int x = 0; x < cx; x++)
+            pixels.push_back(GetPixel(hdc, x, y));
+    SelectObject(hdc, hOld);
+    DeleteObject(hbm);
+    DeleteDC(hdc);
+    return pixels;
+}
+
+// The reading in degrees with one decimal of a gauge with base angle 0 centred at c.
+std::wstring DegreesFrom(POINT c, POINT pt)
+{
+    double d = std::atan2((double)(pt.y - c.y), (double)(pt.x - c.x)) * 180.0 / kPi;
+    if (d < 0)
+        d += 360.0;
+    wchar_t sz[32];
+    swprintf(sz, 32, L"%.1f", d);
+    return sz;
+}
+
+// A message box of the process behind hwnd, or NULL.
+HWND MessageBoxOf(HWND hwnd)
+{
+    struct Search {
+        DWORD dwProcess;
+        HWND hwndBox;
+    } search = { 0, NULL };
+    GetWindowThreadProcessId(hwnd, &search.dwProcess);
+    EnumWindows(
+        [](HWND hwndTop, LPARAM lParam) -> BOOL {
+            Search& s = *reinterpret_cast<Search*>(lParam);
+            DWORD dw = 0;
+            wchar_t szClass[16] = L"";
+            GetWindowThreadProcessId(hwndTop, &dw);
+            GetClassNameW(hwndTop, szClass, 16);
+            if (dw == s.dwProcess && IsWindowVisible(hwndTop) && lstrcmpW(szClass, L"#32770") == 0)
+                s.hwndBox = hwndTop;
+            return s.hwndBox == NULL;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.hwndBox;
+}
+
+// Moves the cursor there and gives the centre chord until the gauge's centre is there.
+bool CentreWithChord(HWND hwnd, POINT pt, DWORD msBudget = 5000)
+{
+    const DWORD dwStart = GetTickCount();
+    do {
+        SendCursorTo(pt.x, pt.y);
+        SendChord('V');
+        if (WaitUntil([&] { return SamePoint(CentreOf(hwnd), pt); }, 1000))
+            return true;
+    } while (GetTickCount() - dwStart < msBudget);
+    return false;
+}
+
+TEST_F(Chords, AHeldReadingIgnoresTwentyMovesMadeOrRelayedAndFollowsAgainWhenReleased)
+{
+    // A owns the hook and relays to B and C; C, never held, shows when the moves have arrived.
+    CGaugeProcess a(L"chords-hold", L"TessA"), b(L"chords-hold", L"TessB"), c(L"chords-hold", L"TessC");
+    const POINT ptA = { 400, 400 }, ptB = { 900, 300 }, ptC = { 900, 750 };
+    ASSERT_NE(nullptr, a.Open("GENTEN_PT_X=400\r\nGENTEN_PT_Y=400\r\n"));
+    ASSERT_NE(nullptr, b.Open("GENTEN_PT_X=900\r\nGENTEN_PT_Y=300\r\n"));
+    ASSERT_NE(nullptr, c.Open("GENTEN_PT_X=900\r\nGENTEN_PT_Y=750\r\n"));
+    ASSERT_TRUE(m_foreign->Focus());
+    const POINT pt0 = { 520, 470 };
+    SendCursorTo(pt0.x, pt0.y);
+    ASSERT_TRUE(WaitUntil([&] { return CopiedValue(a) == DegreesFrom(ptA, pt0) && CopiedValue(b) == DegreesFrom(ptB, pt0); }));
+    const std::wstring strHeldA = CopiedValue(a), strHeldB = CopiedValue(b);
+    const std::vector<COLORREF> following = ScreenOf(a.Window());
+
+    SendChord('H');
+    ASSERT_TRUE(WaitUntil([&] { return ScreenOf(a.Window()) != following; })) << "the plate shows the hold";
+    PostMessageW(b.Window(), WM_COMMAND, kHold, 0);
+    const std::vector<COLORREF> held = ScreenOf(a.Window());
+    POINT pt = pt0;
+    for (int i = 0; i < 20; i++) {
+        const double phi = i * 2 * kPi / 20;
+        pt = { ptA.x + (LONG)(200 * std::cos(phi)), ptA.y + 30 + (LONG)(200 * std::sin(phi)) };
+        SendCursorTo(pt.x, pt.y);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return CopiedValue(c) == DegreesFrom(ptC, pt); })) << "the moves arrived";
+    EXPECT_TRUE(ScreenOf(a.Window()) == held) << "the held plate, marks and all, stayed as it was";
+    EXPECT_EQ(Narrow(strHeldA), Narrow(CopiedValue(a)));
+    // Posted after the relays, so B has taken them when it copies.
+    const DWORD dwBefore = GetClipboardSequenceNumber();
+    PostMessageW(b.Window(), WM_COMMAND, 32775, 0);
+    WaitUntil([&] { return GetClipboardSequenceNumber() != dwBefore; });
+    EXPECT_EQ(Narrow(strHeldB), Narrow(ClipboardText())) << "relayed positions leave a held reading";
+
+    // The last position lies nearer A than the others: the chord lets A follow again.
+    EXPECT_EQ(Narrow(strHeldA), Narrow(CopyWithChord())) << "the copy chord copies the held value";
+    SendChord('H');
+    EXPECT_TRUE(WaitUntil([&] { return CopiedValue(a) == DegreesFrom(ptA, pt); })) << "follows again";
+    EXPECT_TRUE(WaitUntil([&] { return ScreenOf(a.Window()) != held; }));
+}
+
+TEST_F(Chords, AChordAnotherProgramHoldsIsRefusedAndNamedWhileTheOthersWork)
+{
+    ASSERT_TRUE(RegisterHotKey(NULL, 1, MOD_CONTROL | MOD_ALT | MOD_SHIFT, 'C'));
+    CGaugeProcess gauge(L"chords-refused");
+    ASSERT_NE(nullptr, gauge.Open("GENTEN_PT_X=300\r\nGENTEN_PT_Y=300\r\n"));
+    HWND hwndBox = NULL;
+    ASSERT_TRUE(WaitUntil([&] { return (hwndBox = MessageBoxOf(gauge.Window())) != NULL; }));
+    wchar_t szText[512] = L"";
+    GetDlgItemTextW(hwndBox, 0xFFFF, szText, 512);
+    const std::wstring strText = szText;
+    EXPECT_NE(std::wstring::npos, strText.find(L"Ctrl+Alt+Shift+C")) << Narrow(strText);
+    EXPECT_NE(std::wstring::npos, strText.find(L"HOTKEY_COPY=")) << Narrow(strText);
+    EXPECT_NE(std::wstring::npos, strText.find(L"Tessmar.ini")) << Narrow(strText);
+    EXPECT_EQ(std::wstring::npos, strText.find(L"HOTKEY_CENTRE")) << "only the refused chord is named";
+
+    ASSERT_TRUE(m_foreign->Focus());
+    EXPECT_TRUE(CentreWithChord(gauge.Window(), { 700, 500 })) << "the other chords work, the message still up";
+    PostMessageW(hwndBox, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitUntil([&] { return MessageBoxOf(gauge.Window()) == NULL; }));
+    UnregisterHotKey(NULL, 1);
+}
+
+TEST_F(Chords, TheSettingsFileChoosesTheChords)
+{
+    CGaugeProcess gauge(L"chords-ini");
+    ASSERT_NE(nullptr, gauge.Open("HOTKEY_CENTRE=ctrl+alt+F7\r\nHOTKEY_BASE=\r\nHOTKEY_HOLD=Ctrl+Alt+Shift+\r\n"));
+    // Whether the gauge holds a chord: the system refuses it to anyone else then.
+    auto takenByGauge = [](UINT vk, UINT fs) {
+        const bool bFree = RegisterHotKey(NULL, 9, fs, vk) != FALSE;
+        if (bFree)
+            UnregisterHotKey(NULL, 9);
+        return !bFree;
+    };
+    const UINT kCAS = MOD_CONTROL | MOD_ALT | MOD_SHIFT;
+    EXPECT_FALSE(takenByGauge('V', kCAS)) << "the default centre chord is given up for the one set";
+    EXPECT_FALSE(takenByGauge('B', kCAS)) << "an empty key turns its chord off";
+    EXPECT_TRUE(takenByGauge('H', kCAS)) << "a text that is no chord gives the default";
+    EXPECT_TRUE(takenByGauge(VK_F7, MOD_CONTROL | MOD_ALT));
+    ASSERT_TRUE(m_foreign->Focus());
+    const POINT pt = { 620, 430 };
+    SendCursorTo(pt.x, pt.y);
+    SendKeys({ VK_CONTROL, VK_MENU, VK_F7 });
+    EXPECT_TRUE(WaitUntil([&] { return SamePoint(CentreOf(gauge.Window()), pt); }));
+    PostMessageW(gauge.Window(), WM_CLOSE, 0, 0);
+    ASSERT_EQ(0u, gauge.WaitExit());
+    EXPECT_EQ("Ctrl+Alt+F7", gauge.Ini("HOTKEY_CENTRE"));
+    EXPECT_EQ("", gauge.Ini("HOTKEY_BASE"));
+    EXPECT_EQ("Ctrl+Alt+Shift+H", gauge.Ini("HOTKEY_HOLD")) << "written back as the default";
+    EXPECT_EQ("Ctrl+Alt+Shift+C", gauge.Ini("HOTKEY_COPY"));
+}
+
+TEST_F(Chords, TheNearestCopyActsEveryCopyHidesAndTheChordsPassToTheHeirOfAKilledOwner)
+{
+    CGaugeProcess a(L"chords-copies", L"TessA"), b(L"chords-copies", L"TessB");
+    ASSERT_NE(nullptr, a.Open("GENTEN_PT_X=300\r\nGENTEN_PT_Y=300\r\n"));
+    ASSERT_NE(nullptr, b.Open("GENTEN_PT_X=900\r\nGENTEN_PT_Y=600\r\n"));
+    ASSERT_TRUE(m_foreign->Focus());
+    EXPECT_TRUE(CentreWithChord(b.Window(), { 870, 640 }));
+    EXPECT_TRUE(SamePoint(CentreOf(a.Window()), { 300, 300 })) << "only the nearest moved";
+    EXPECT_TRUE(CentreWithChord(a.Window(), { 330, 280 }));
+    EXPECT_TRUE(SamePoint(CentreOf(b.Window()), { 870, 640 }));
+
+    SendChord('S');
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(a.Window()) && !IsWindowVisible(b.Window()); }));
+    // As a user lets go between two presses: longer than the gauge takes to see the key up.
+    Sleep(300);
+    SendChord('S');
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(a.Window()) && IsWindowVisible(b.Window()); }))
+        << "shown: " << IsWindowVisible(a.Window()) << IsWindowVisible(b.Window());
+
+    a.Kill();
+    ASSERT_TRUE(m_foreign->Focus());
+    EXPECT_TRUE(CentreWithChord(b.Window(), { 310, 290 }, 10000)) << "the heir holds the chords";
+    EXPECT_EQ(nullptr, MessageBoxOf(b.Window())) << "the heir took every chord";
+
+    // Held for a second, the copy chord copies as often as a tap does.
+    const DWORD dwTap = GetClipboardSequenceNumber();
+    CopyWithChord();
+    const DWORD nPerCopy = GetClipboardSequenceNumber() - dwTap;
+    auto settled = [] {
+        DWORD dw = GetClipboardSequenceNumber();
+        for (int nStill = 0; nStill < 30; nStill++) {
+            Sleep(10);
+            if (GetClipboardSequenceNumber() != dw) {
+                dw = GetClipboardSequenceNumber();
+                nStill = 0;
+            }
+        }
+        return dw;
+    };
+    const DWORD dwHeld = settled();
+    CopyWithChord(1000);
+    EXPECT_EQ(nPerCopy, settled() - dwHeld) << "acts once until let go";
 }
 
 } // namespace

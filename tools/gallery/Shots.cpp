@@ -119,5 +119,9 @@ int wmain(int argc, wchar_t** argv)
     if (!bJapanese)
         ShootTray(album, gaugeA);
     gaugeA.Close();
+    if (!bJapanese) {
+        CTessmar gauge(szProgram);
+        ShootTwoLines(album, gauge);
+    }
     return album.MissingOnes().empty() ? 0 : 1;
 }

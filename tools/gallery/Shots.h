@@ -26,3 +26,5 @@ private:
 
 // The tray icon of the one running copy: bright, dimmed, with its tooltips and its menu.
 void ShootTray(CAlbum& album, CTessmar& gauge);
+// The three chords on the drawn triangle, one frame a step: two-lines-1 … two-lines-6.
+void ShootTwoLines(CAlbum& album, CTessmar& gauge);
