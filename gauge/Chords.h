@@ -12,8 +12,6 @@ struct HotkeyChord {
     UINT vk;
 };
 
-inline bool operator==(HotkeyChord a, HotkeyChord b) { return a.fsModifiers == b.fsModifiers && a.vk == b.vk; }
-
 // Modifiers first (Ctrl, Alt, Shift, Win, each once, in any order and case), then one key: a
 // letter, a digit, F1 to F24 or a named key. At least one modifier, so that no chord takes a
 // key people type. Empty text (or only blanks) is no chord; false for text that is not one.

@@ -31,7 +31,7 @@ std::string Narrow(const std::wstring& str)
 
 // The keys pressed in order and let go in reverse, in one stream each: the chord reaches the
 // system at once.
-void SendKeys(std::initializer_list<WORD> keys, DWORD msHeld = 0)
+void SendKeys(std::initializer_list<WORD> keys)
 {
     std::vector<INPUT> downs, ups;
     for (WORD k : keys) {
@@ -44,15 +44,30 @@ void SendKeys(std::initializer_list<WORD> keys, DWORD msHeld = 0)
         ups.insert(ups.begin(), in);
     }
     SendInput((UINT)downs.size(), downs.data(), sizeof(INPUT));
-    if (msHeld != 0)
-        Sleep(msHeld);
     SendInput((UINT)ups.size(), ups.data(), sizeof(INPUT));
 }
 
 // Ctrl+Alt+Shift with the key, as the defaults are.
-void SendChord(WORD vk, DWORD msHeld = 0)
+void SendChord(WORD vk)
 {
-    SendKeys({ VK_CONTROL, VK_MENU, VK_SHIFT, vk }, msHeld);
+    SendKeys({ VK_CONTROL, VK_MENU, VK_SHIFT, vk });
+}
+
+// Runs xdotool with the arguments: keys pressed or let go at the X server, as a keyboard does.
+// False when it could not be run.
+bool XLevelKeys(const wchar_t* pszArgs)
+{
+    std::wstring strCommand = std::wstring(L"Z:\\usr\\bin\\xdotool ") + pszArgs;
+    STARTUPINFOW si = { sizeof(si) };
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessW(NULL, &strCommand[0], NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi))
+        return false;
+    WaitForSingleObject(pi.hProcess, 5000);
+    DWORD dwExit = 1;
+    GetExitCodeProcess(pi.hProcess, &dwExit);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return dwExit == 0;
 }
 
 // Another program's window, with the focus: a thread of the test with its own message loop.
@@ -74,14 +89,16 @@ public:
     bool HasFocus() const { return FocusOf(m_hwnd) == m_hwnd; }
 
 private:
+    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+    {
+        if (msg == WM_DESTROY)
+            PostQuitMessage(0);
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
+    }
     void Run()
     {
         WNDCLASSW wc = {};
-        wc.lpfnWndProc = [](HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (msg == WM_DESTROY)
-                PostQuitMessage(0);
-            return DefWindowProcW(hwnd, msg, wParam, lParam);
-        };
+        wc.lpfnWndProc = WndProc;
         wc.hInstance = GetModuleHandleW(NULL);
         wc.lpszClassName = L"ForeignEditor";
         wc.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
@@ -237,11 +254,11 @@ protected:
 
     // Waits on the clipboard's sequence number, not its content: a test that holds the
     // clipboard open to look would make the gauge's copy fail.
-    static std::wstring CopyWithChord(DWORD msHeld = 0)
+    static std::wstring CopyWithChord()
     {
         PutOnClipboard(NULL, L"<before>");
         const DWORD dwBefore = GetClipboardSequenceNumber();
-        SendChord('C', msHeld);
+        SendChord('C');
         WaitUntil([&] { return GetClipboardSequenceNumber() != dwBefore; });
         return ClipboardText();
     }
@@ -319,26 +336,29 @@ std::wstring DegreesFrom(POINT c, POINT pt)
     return sz;
 }
 
+struct BoxSearch {
+    DWORD dwProcess;
+    HWND hwndBox;
+};
+
+BOOL CALLBACK FindBox(HWND hwndTop, LPARAM lParam)
+{
+    BoxSearch& search = *reinterpret_cast<BoxSearch*>(lParam);
+    DWORD dw = 0;
+    wchar_t szClass[16] = L"";
+    GetWindowThreadProcessId(hwndTop, &dw);
+    GetClassNameW(hwndTop, szClass, 16);
+    if (dw == search.dwProcess && IsWindowVisible(hwndTop) && lstrcmpW(szClass, L"#32770") == 0)
+        search.hwndBox = hwndTop;
+    return search.hwndBox == NULL;
+}
+
 // A message box of the process behind hwnd, or NULL.
 HWND MessageBoxOf(HWND hwnd)
 {
-    struct Search {
-        DWORD dwProcess;
-        HWND hwndBox;
-    } search = { 0, NULL };
+    BoxSearch search = { 0, NULL };
     GetWindowThreadProcessId(hwnd, &search.dwProcess);
-    EnumWindows(
-        [](HWND hwndTop, LPARAM lParam) -> BOOL {
-            Search& s = *reinterpret_cast<Search*>(lParam);
-            DWORD dw = 0;
-            wchar_t szClass[16] = L"";
-            GetWindowThreadProcessId(hwndTop, &dw);
-            GetClassNameW(hwndTop, szClass, 16);
-            if (dw == s.dwProcess && IsWindowVisible(hwndTop) && lstrcmpW(szClass, L"#32770") == 0)
-                s.hwndBox = hwndTop;
-            return s.hwndBox == NULL;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
     return search.hwndBox;
 }
 
@@ -471,7 +491,24 @@ TEST_F(Chords, TheNearestCopyActsEveryCopyHidesAndTheChordsPassToTheHeirOfAKille
     EXPECT_TRUE(CentreWithChord(b.Window(), { 310, 290 }, 10000)) << "the heir holds the chords";
     EXPECT_EQ(nullptr, MessageBoxOf(b.Window())) << "the heir took every chord";
 
-    // Held for a second, the copy chord copies as often as a tap does.
+    // Held for a second, the copy chord copies as often as a tap does. Injected keys do not
+    // repeat under Wine; keys held at the X server's level do, as a user's do.
+    if (!XLevelKeys(L"keydown ctrl+alt+shift+q")) {
+        GTEST_SKIP() << "no xdotool to hold keys at the X server's level";
+    }
+    ASSERT_TRUE(RegisterHotKey(NULL, 2, MOD_CONTROL | MOD_ALT | MOD_SHIFT, 'Q'));
+    int nRepeats = 0;
+    const DWORD dwHeldSince = GetTickCount();
+    while (GetTickCount() - dwHeldSince < 1000) {
+        MSG msg;
+        while (PeekMessageW(&msg, NULL, WM_HOTKEY, WM_HOTKEY, PM_REMOVE))
+            nRepeats++;
+        Sleep(10);
+    }
+    XLevelKeys(L"keyup ctrl+alt+shift+q");
+    UnregisterHotKey(NULL, 2);
+    ASSERT_GT(nRepeats, 3) << "the platform repeats a held chord";
+
     const DWORD dwTap = GetClipboardSequenceNumber();
     CopyWithChord();
     const DWORD nPerCopy = GetClipboardSequenceNumber() - dwTap;
@@ -487,8 +524,12 @@ TEST_F(Chords, TheNearestCopyActsEveryCopyHidesAndTheChordsPassToTheHeirOfAKille
         return dw;
     };
     const DWORD dwHeld = settled();
-    CopyWithChord(1000);
+    XLevelKeys(L"keydown ctrl+alt+shift+c");
+    Sleep(1000);
+    XLevelKeys(L"keyup ctrl+alt+shift+c");
     EXPECT_EQ(nPerCopy, settled() - dwHeld) << "acts once until let go";
+    // Let go, the chord acts again.
+    EXPECT_NE(L"<before>", CopyWithChord());
 }
 
 } // namespace

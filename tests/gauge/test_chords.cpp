@@ -55,7 +55,8 @@ TEST(ChordText, ParsesWhatTheUserWritesAndFormatsItCanonically)
         EXPECT_EQ(Narrow(row.pszCanonical), Narrow(FormatChord(chord)));
         HotkeyChord again = {};
         ASSERT_TRUE(ParseChord(FormatChord(chord).c_str(), again));
-        EXPECT_TRUE(again == chord) << "the written text reads back as the same chord";
+        EXPECT_TRUE(again.fsModifiers == chord.fsModifiers && again.vk == chord.vk)
+            << "the written text reads back as the same chord";
     }
 }
 

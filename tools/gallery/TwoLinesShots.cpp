@@ -1,5 +1,6 @@
 // The angle between two lines, measured with the three chords on the drawn triangle: frames of
 // an animation, taken from the real program.
+#include <iterator>
 #include <vector>
 
 #include "tools/gallery/Program.h"
@@ -16,17 +17,14 @@ const char kIni[] = "GENTEN_PT_X=760\r\nGENTEN_PT_Y=650\r\nTESSMAR_RADIUS=110\r\
 void SendChord(WORD vk)
 {
     const WORD keys[] = { VK_CONTROL, VK_MENU, VK_SHIFT, vk };
-    std::vector<INPUT> inputs;
-    for (WORD k : keys) {
-        INPUT in = {};
-        in.type = INPUT_KEYBOARD;
-        in.ki.wVk = k;
-        inputs.push_back(in);
-    }
-    for (auto it = inputs.rbegin(); it != inputs.rend(); ++it) {
-        INPUT in = *it;
-        in.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(in);
+    std::vector<INPUT> inputs(2 * std::size(keys));
+    for (size_t i = 0; i < std::size(keys); i++) {
+        INPUT& down = inputs[i];
+        down.type = INPUT_KEYBOARD;
+        down.ki.wVk = keys[i];
+        INPUT& up = inputs[inputs.size() - 1 - i];
+        up = down;
+        up.ki.dwFlags = KEYEVENTF_KEYUP;
     }
     SendInput((UINT)inputs.size(), inputs.data(), sizeof(INPUT));
 }
@@ -54,7 +52,7 @@ void ShootTwoLines(CAlbum& album, CTessmar& gauge)
         album.Missing(L"two-lines", L"the gauge did not start");
         return;
     }
-    const RECT rc = { 560, 440, 1100, 900 };
+    const RECT rc = { 560, 440, 1150, 920 };
     const POINT ptOnBA = { 820, 800 };
     const POINT ptAway = { 640, 720 };
     int nFrame = 1;
