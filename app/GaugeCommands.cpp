@@ -4,9 +4,9 @@
 #include "dialogs/Settei.h"
 #include "gauge/TrayIcons.h"
 #include "gauge/View.h"
-#include "interact/Layout.h"
 #include "interact/TwoLines.h"
 #include "res/resource.h"
+#include "window/Layout.h"
 
 namespace {
 struct BaseDirection {

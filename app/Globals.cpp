@@ -1,8 +1,8 @@
 // The static objects live in this one file: their construction order is the order written
 // here, and they are destroyed in the reverse order after the entry function returns.
 #include "app/Globals.h"
-#include "app/Plural.h"
 #include "app/Records.h"
+#include "copies/Plural.h"
 
 #include "gauge/View.h"
 

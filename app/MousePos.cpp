@@ -1,11 +1,11 @@
 #include "app/MousePos.h"
 
-#include "app/Messages.h"
 #include "app/PaintPacing.h"
-#include "app/Plural.h"
-#include "gauge/TwoLines.h"
+#include "copies/Plural.h"
 #include "gauge/Value.h"
 #include "gauge/View.h"
+#include "hook/HookMouse.h"
+#include "hook/Messages.h"
 
 void OnMousePos(HWND hwnd, WPARAM wParam, LPARAM lParam)
 {
@@ -16,7 +16,7 @@ void OnMousePos(HWND hwnd, WPARAM wParam, LPARAM lParam)
     ScreenToClient(hwnd, &pt);
     const double dBefore = g_view.m_dMeasured;
     // A held reading ignores every position, relayed ones too.
-    if (!g_twoLines.m_bHeld)
+    if (!g_view.m_bHeld)
         TrackCursor(pt, hwnd);
     NoteCursorPosition(g_view.m_dMeasured != dBefore);
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/Messages.h"
+#include "hook/Messages.h"
 
 namespace {
 

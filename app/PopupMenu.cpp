@@ -7,11 +7,10 @@
 #include "app/Mouse.h"
 #include "dialogs/DlgBase.h"
 #include "dialogs/Settei.h"
-#include "gauge/TwoLines.h"
 #include "gauge/View.h"
 #include "interact/HitTest.h"
-#include "interact/Layout.h"
 #include "res/resource.h"
+#include "window/Layout.h"
 
 void ShowGaugeMenu(HWND hwnd)
 {
@@ -52,9 +51,9 @@ static void ShowChord(HMENU hmenu, WORD wId, HotkeyChord chord)
 static void ShowChords(HMENU hmenu)
 {
     for (int i = 0; i < kChordSlots; i++)
-        ShowChord(hmenu, ChordSlotOf(i).wCommand, g_twoLines.m_chords[i]);
+        ShowChord(hmenu, ChordSlotOf(i).wCommand, g_view.m_chords[i]);
     // One chord hides and shows.
-    ShowChord(hmenu, ID_HIDE, g_twoLines.m_chords[kChordShow]);
+    ShowChord(hmenu, ID_HIDE, g_view.m_chords[kChordShow]);
 }
 
 void AdjustPopupMenu(HWND hwnd, HMENU hmenu)

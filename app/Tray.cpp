@@ -1,9 +1,9 @@
 #include "app/Tray.h"
 
-#include "app/Messages.h"
 #include "app/Records.h"
 #include "dialogs/DlgBase.h"
 #include "gauge/TrayIcons.h"
+#include "hook/Messages.h"
 #include "res/resource.h"
 
 PFN_ShellNotifyIcon g_pfnShellNotifyIcon = Shell_NotifyIconW;

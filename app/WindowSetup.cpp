@@ -4,7 +4,8 @@
 #include "gauge/Setup.h"
 #include "gauge/TrayIcons.h"
 #include "gauge/View.h"
-#include "render/Frame.h"
+#include "window/Shape.h"
+#include "window/Styling.h"
 
 void SetUpWindow(HWND hwnd)
 {

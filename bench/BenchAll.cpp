@@ -1,9 +1,15 @@
-// Every benchmark in one run, one after the other, each printing its ratios, after a line that
-// names the machine; their summary lines are held back and printed together at the end, one
-// per figure. Usage: bench_all [RUNS] (RUNS goes to the frame, drag and paint benchmarks).
+// Every benchmark, after a line that names the machine, in interleaved rounds: each round runs
+// each benchmark once, so that every figure meets the machine as the others do. Each figure is
+// the median of its rounds, printed with its spread (largest less smallest, against the median);
+// the benchmarks of a figure that spreads more than 15 % are measured again in fresh rounds, a
+// few times at most.
+// Usage: bench_all [RUNS] [ROUNDS] (RUNS goes to the frame, drag and paint benchmarks; ROUNDS
+// is 3 unless given).
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -49,11 +55,19 @@ const char* const kFigures[] = {
 };
 
 const char kSummary[] = "summary ";
+const double kMostSpread = 0.15;
+const int kMostRemeasures = 3;
 
-// Summary lines by key, as the benchmarks printed them.
-std::map<std::string, std::vector<std::string>> g_summaries;
+struct Benchmark {
+    const wchar_t* pszName;
+    std::wstring strArgs;
+    std::vector<std::string> figures;   // the summary keys it prints
+};
 
-// Echoes one line of a benchmark's output, or keeps it when it is a summary line.
+// The values each figure took, one per round.
+std::map<std::string, std::vector<double>> g_rounds;
+
+// Echoes one line of a benchmark's output, or keeps its value when it is a summary line.
 void TakeLine(const std::string& strLine)
 {
     if (strLine.compare(0, sizeof(kSummary) - 1, kSummary) != 0) {
@@ -61,9 +75,24 @@ void TakeLine(const std::string& strLine)
         std::fflush(stdout);
         return;
     }
-    const std::string strKey = strLine.substr(sizeof(kSummary) - 1, strLine.find(' ', sizeof(kSummary) - 1)
-                                                                        - (sizeof(kSummary) - 1));
-    g_summaries[strKey].push_back(strLine);
+    const size_t nKey = sizeof(kSummary) - 1;
+    const size_t nSpace = strLine.find(' ', nKey);
+    const std::string strKey = strLine.substr(nKey, nSpace - nKey);
+    g_rounds[strKey].push_back(nSpace == std::string::npos ? 0.0 : std::strtod(strLine.c_str() + nSpace, NULL));
+}
+
+struct Spread {
+    double dMedian;
+    double dSpread;    // (largest - smallest) / median
+};
+
+Spread SpreadOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    const double dMedian = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+    const double dRange = values.back() - values.front();
+    return { dMedian, dMedian != 0.0 ? dRange / dMedian : 0.0 };
 }
 
 void ReadLines(HANDLE hRead)
@@ -124,21 +153,56 @@ bool Run(const wchar_t* pszName, const std::wstring& strArgs)
     return dwCode == 0;
 }
 
-// One line per figure, in the table's order; false when one is missing or given twice.
-bool PrintSummaries()
+// One line per figure, in the table's order, with its spread and its number of rounds; false
+// when a figure is missing or was printed more often than the rounds ran.
+bool PrintSummaries(const std::map<std::string, size_t>& roundsRun)
 {
     std::printf("\n");
     bool bAll = true;
     for (const char* pszKey : kFigures) {
-        const std::vector<std::string>& lines = g_summaries[pszKey];
-        if (lines.size() == 1)
-            std::printf("%s\n", lines[0].c_str());
-        else {
-            std::fprintf(stderr, "figure %s printed %d times\n", pszKey, (int)lines.size());
+        const std::vector<double>& values = g_rounds[pszKey];
+        const auto it = roundsRun.find(pszKey);
+        if (values.empty() || it == roundsRun.end() || values.size() != it->second) {
+            std::fprintf(stderr, "figure %s printed %d times\n", pszKey, (int)values.size());
             bAll = false;
+            continue;
+        }
+        const Spread s = SpreadOf(values);
+        std::printf("summary %s %.2f spread %.0f %% of %d rounds\n", pszKey, s.dMedian, s.dSpread * 100.0,
+                    (int)values.size());
+    }
+    return bAll;
+}
+
+// Rounds of the benchmarks picked, each benchmark once a round, in turn; false when one failed.
+bool RunRounds(const std::vector<Benchmark>& benchmarks, const std::vector<size_t>& picked, int nRounds,
+               std::map<std::string, size_t>& roundsRun)
+{
+    bool bAll = true;
+    for (int r = 0; r < nRounds; r++) {
+        std::printf("\n==== round %d of %d\n", r + 1, nRounds);
+        for (size_t i : picked) {
+            bAll &= Run(benchmarks[i].pszName, benchmarks[i].strArgs);
+            for (const std::string& strKey : benchmarks[i].figures)
+                roundsRun[strKey]++;
         }
     }
     return bAll;
+}
+
+// The benchmarks with a figure whose rounds spread more than allowed.
+std::vector<size_t> Spreading(const std::vector<Benchmark>& benchmarks)
+{
+    std::vector<size_t> picked;
+    for (size_t i = 0; i < benchmarks.size(); i++)
+        for (const std::string& strKey : benchmarks[i].figures) {
+            const std::vector<double>& values = g_rounds[strKey];
+            if (!values.empty() && SpreadOf(values).dSpread > kMostSpread) {
+                picked.push_back(i);
+                break;
+            }
+        }
+    return picked;
 }
 
 } // namespace
@@ -146,15 +210,34 @@ bool PrintSummaries()
 int main(int argc, char** argv)
 {
     const std::wstring strRuns = argc > 1 ? std::wstring(argv[1], argv[1] + std::char_traits<char>::length(argv[1])) : L"";
+    const int nRounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     std::printf("Tessmar benchmarks on %s, %s, screen %dx%d\n", ProcessorName().c_str(), SystemName().c_str(),
                 GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    bool bAll = true;
-    bAll &= Run(L"bench_frame", strRuns);
-    bAll &= Run(L"bench_drag", strRuns);
-    bAll &= Run(L"bench_paint", strRuns);
-    bAll &= Run(L"bench_hook", L"");
-    bAll &= Run(L"bench_tracking", L"");
-    bAll &= Run(L"bench_startup", L"10 --account");
-    bAll &= PrintSummaries();
+    const std::vector<Benchmark> benchmarks = {
+        { L"bench_frame", strRuns, { "rebuild-same-shape-vs-fill-rays" } },
+        { L"bench_drag", strRuns, { "rotate-step-vs-window-calls" } },
+        { L"bench_paint", strRuns, { "paint-vs-design-minimum", "wmpaint-vs-one-blit-wmpaint" } },
+        { L"bench_hook", L"", { "hook-vs-parts" } },
+        { L"bench_tracking", L"", { "tracking-cpu-vs-poller", "tracking-latency-vs-poller", "stream-latency-vs-poller" } },
+        { L"bench_startup", L"10 --account", { "start-vs-minimal", "private-bytes-above-minimal-frames" } },
+    };
+    std::vector<size_t> all(benchmarks.size());
+    for (size_t i = 0; i < all.size(); i++)
+        all[i] = i;
+    std::map<std::string, size_t> roundsRun;
+    bool bAll = RunRounds(benchmarks, all, nRounds, roundsRun);
+    for (int k = 0; k < kMostRemeasures; k++) {
+        const std::vector<size_t> picked = Spreading(benchmarks);
+        if (picked.empty())
+            break;
+        std::printf("\n== measured again: a figure spread more than %.0f %%\n", kMostSpread * 100.0);
+        for (size_t i : picked)
+            for (const std::string& strKey : benchmarks[i].figures) {
+                g_rounds[strKey].clear();
+                roundsRun[strKey] = 0;
+            }
+        bAll &= RunRounds(benchmarks, picked, nRounds, roundsRun);
+    }
+    bAll &= PrintSummaries(roundsRun);
     return bAll ? 0 : 1;
 }

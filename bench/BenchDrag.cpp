@@ -14,9 +14,9 @@
 #include "gauge/Setup.h"
 #include "gauge/View.h"
 #include "interact/Drag.h"
-#include "render/Frame.h"
-#include "tests/support/GaugeWindow.h"
+#include "probes/GaugeWindow.h"
 #include "render/Handles.h"
+#include "window/Shape.h"
 
 namespace {
 
@@ -53,9 +53,9 @@ void SetCase(HWND hwnd, const Case& c)
 // The press that starts the drag, on the handle the case drags.
 void Press(HWND hwnd, const Case& c)
 {
-    POINT d = TurnHandleCentre();
+    POINT d = TurnHandleCentre(g_view);
     if (c.bResize) {
-        const std::array<POINT, 4> corners = SizeHandleCorners();
+        const std::array<POINT, 4> corners = SizeHandleCorners(g_view);
         d = { (corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2 };
     }
     BeginDrag(Client(d.x, d.y), hwnd, false);

@@ -11,8 +11,8 @@
 #include "bench/FillRays.h"
 #include "gauge/Setup.h"
 #include "gauge/View.h"
-#include "render/Frame.h"
-#include "tests/support/GaugeWindow.h"
+#include "probes/GaugeWindow.h"
+#include "window/Shape.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "gauge/ModulePath.h"
 #include "hook/HookMouse.h"
 #include "hook/PhysicalCursor.h"
-#include "tests/support/Exports.h"
-#include "tests/support/GaugeWindow.h"
+#include "probes/Exports.h"
+#include "probes/GaugeWindow.h"
 
 namespace {
 

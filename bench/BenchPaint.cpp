@@ -12,9 +12,9 @@
 #include "gauge/ModulePath.h"
 #include "gauge/Value.h"
 #include "gauge/View.h"
-#include "render/Frame.h"
+#include "probes/GaugeWindow.h"
 #include "render/Live.h"
-#include "tests/support/GaugeWindow.h"
+#include "window/Shape.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ public:
         BitBlt(m_back, 0, 0, m_size.cx, m_size.cy, m_frame, 0, 0, SRCCOPY);
         for (int e : { 0, 180 }) {
             const double g = MarkOffset(v.m_dMeasured, e, v.m_bReverse);
-            if (!MarkShown(g, e))
+            if (!MarkShown(g_view, g, e))
                 continue;
             const double phi = DegreesToRadians(g + v.m_dBaseAngle);
             const POINT ptInner = PointAt(v.m_nRadius - 10, 0, false, phi);
@@ -87,7 +87,7 @@ public:
             LineTo(m_back, c.x + ptOuter.x, c.y + ptOuter.y);
         }
         wchar_t szText[kcchValueText];
-        FormatValue(szText);
+        FormatValue(g_view, g_view.m_dMeasured, szText);
         TextOutW(m_back, c.x + v.m_ptValueText.x, c.y + v.m_ptValueText.y, szText, lstrlenW(szText));
         BitBlt(hdc, 0, 0, m_size.cx, m_size.cy, m_back, 0, 0, SRCCOPY);
     }

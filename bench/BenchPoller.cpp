@@ -11,7 +11,7 @@
 #include "app/WindowSetup.h"
 #include "gauge/Value.h"
 #include "gauge/View.h"
-#include "render/Frame.h"
+#include "window/Shape.h"
 
 namespace {
 

@@ -19,11 +19,12 @@
 
 #include "app/Globals.h"
 #include "app/Tray.h"
-#include "bench/BenchSupport.h"
 #include "app/WindowSetup.h"
+#include "bench/BenchSupport.h"
+#include "copies/Plural.h"
 #include "gauge/View.h"
-#include "render/Frame.h"
-#include "tests/support/ProcessMemory.h"
+#include "probes/ProcessMemory.h"
+#include "window/Shape.h"
 
 namespace {
 

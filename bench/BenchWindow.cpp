@@ -7,7 +7,7 @@
 
 #include <cwchar>
 
-#include "gauge/Gdiplus.h"
+#include "gdi/Gdiplus.h"
 
 static const COLORREF kColour = 0xFFFF80;
 

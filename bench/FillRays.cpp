@@ -10,7 +10,7 @@
 static std::vector<POINT> RayEnds()
 {
     const FrameParams p = FrameParamsFor(g_view.m_nShapeKind, g_view.m_nRadius);
-    const ScaleLayout layout = LayOutScale(p.nLabelStep, p.nNumberRadius);
+    const ScaleLayout layout = LayOutScale(g_view, p.nLabelStep, p.nNumberRadius);
     std::vector<ScaleRay> rays;
     for (const TickClass& ticks : layout.ticks)
         rays.insert(rays.end(), ticks.rays.begin(), ticks.rays.end());

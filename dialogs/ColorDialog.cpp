@@ -3,7 +3,7 @@
 #include <commdlg.h>
 
 #include "dialogs/Settei.h"
-#include "gauge/Settings.h"
+#include "gauge/View.h"
 #include "res/resource.h"
 
 CMyColorDialog* g_pColorDialog = NULL;
@@ -41,7 +41,7 @@ BOOL CMyColorDialog::DoModal(const wchar_t* pszName, HWND hwndOwner, COLORREF* p
     cc.hwndOwner = hwndOwner;
     cc.rgbResult = *pcr;
     // The dialog edits the shared custom colours in place, so they outlive a cancel.
-    cc.lpCustColors = g_crCustColors;
+    cc.lpCustColors = g_view.m_crCustColors;
     cc.Flags = CC_RGBINIT | CC_ENABLEHOOK;
     cc.lpfnHook = ColorHookProc;
     const PFN_ChooseColorW pfnChooseColor = FindChooseColor();

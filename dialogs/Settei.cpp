@@ -7,9 +7,9 @@
 #include "dialogs/DlgBase.h"
 #include "gauge/Setup.h"
 #include "gauge/View.h"
-#include "interact/Layout.h"
-#include "render/Frame.h"
 #include "res/resource.h"
+#include "window/Layout.h"
+#include "window/Shape.h"
 
 CSetteiDlg* g_pSetteiDlg = NULL;
 HWND g_hSetteiDlg = NULL;
@@ -32,12 +32,7 @@ static void RegisterTrackbarClass()
 }
 
 CSetteiDlg::CSetteiDlg()
-    : m_crBackground(0xFFFF80), m_crValue(0x000080), m_crScale(0x400000),
-      m_crTurnFill(0xFFFFFF), m_crTurnFrame(0xC0C0C0), m_crSizeFill(0xFFFFFF), m_crSizeFrame(0xC0C0C0),
-      m_nMeasureKind(0), m_nDecimalDegree(1), m_nDecimalRadian(2), m_nDecimalPercent(0), m_nDecimalGrad(0),
-      m_nMargin(0), m_bTurnAutomatic(true), m_nTurnKind(0), m_nShapeKind(180),
-      m_bLayeredAvailable(false), m_nLayeredMode(0), m_nLayeredAlpha(255), m_nNoSmoothing(1),
-      m_hIconHalf(NULL), m_hIconQuarter(NULL), m_hIconFull(NULL),
+    : m_bLayeredAvailable(false), m_hIconHalf(NULL), m_hIconQuarter(NULL), m_hIconFull(NULL),
       m_hbmBackground(NULL), m_hbmValue(NULL), m_hbmScale(NULL), m_hbmTurnMark(NULL), m_hbmSizeMark(NULL)
 {
 }
@@ -52,45 +47,20 @@ CSetteiDlg::~CSetteiDlg()
             DeleteObject(hbm);
 }
 
-int* DecimalsOfUnit(CSetteiDlg& dlg, int nMeasureKind)
+int* DecimalsOfUnit(CGaugeSettings& s, int nMeasureKind)
 {
     switch (nMeasureKind) {
-    case 1:
+    case kMeasureDegreesMinutes:
         return NULL;
-    case 2:
-        return &dlg.m_nDecimalRadian;
-    case 3:
-        return &dlg.m_nDecimalPercent;
-    case 4:
-        return &dlg.m_nDecimalGrad;
+    case kMeasureRadians:
+        return &s.m_nDecimalRadian;
+    case kMeasurePercent:
+        return &s.m_nDecimalPercent;
+    case kMeasureGradient:
+        return &s.m_nDecimalGrad;
     default:
-        return &dlg.m_nDecimalDegree;
+        return &s.m_nDecimalDegree;
     }
-}
-
-// Both directions name each setting once: the gauge and the working copy use the same names.
-template <typename From, typename To>
-static void CopySettings(const From& f, To& t)
-{
-    t.m_crBackground = f.m_crBackground;
-    t.m_crValue = f.m_crValue;
-    t.m_crScale = f.m_crScale;
-    t.m_crTurnFill = f.m_crTurnFill;
-    t.m_crTurnFrame = f.m_crTurnFrame;
-    t.m_crSizeFill = f.m_crSizeFill;
-    t.m_crSizeFrame = f.m_crSizeFrame;
-    t.m_nMeasureKind = f.m_nMeasureKind;
-    t.m_nDecimalDegree = f.m_nDecimalDegree;
-    t.m_nDecimalRadian = f.m_nDecimalRadian;
-    t.m_nDecimalPercent = f.m_nDecimalPercent;
-    t.m_nDecimalGrad = f.m_nDecimalGrad;
-    t.m_nMargin = f.m_nMargin;
-    t.m_bTurnAutomatic = f.m_bTurnAutomatic;
-    t.m_nTurnKind = f.m_nTurnKind;
-    t.m_nShapeKind = f.m_nShapeKind;
-    t.m_nLayeredMode = f.m_nLayeredMode;
-    t.m_nLayeredAlpha = f.m_nLayeredAlpha;
-    t.m_nNoSmoothing = f.m_nNoSmoothing;
 }
 
 void OpenSettingsDialog(HWND hwndMain)
@@ -99,7 +69,7 @@ void OpenSettingsDialog(HWND hwndMain)
         g_pSetteiDlg = new (std::nothrow) CSetteiDlg;
         if (g_pSetteiDlg == NULL)
             throw 1;
-        CopySettings(g_view, *g_pSetteiDlg);
+        static_cast<CGaugeSettings&>(*g_pSetteiDlg) = g_view;
         // Only the dialog's enabling reads it; it never goes back.
         g_pSetteiDlg->m_bLayeredAvailable = g_view.m_bLayeredAvailable;
     }
@@ -136,7 +106,7 @@ void ApplySettings(HWND hwndMain)
     UpdateWindow(hwndMain);
     InvalidateRect(hwndMain, NULL, TRUE);
 
-    CopySettings(*g_pSetteiDlg, v);
+    CopyDialogSettings(*g_pSetteiDlg, v);
     ChooseKeyColours();
     RefreshLayout(hwndMain);
 

@@ -4,32 +4,15 @@
 #include <windows.h>
 
 #include "dialogs/DlgBase.h"
+#include "gauge/Settings.h"
 
-class CSetteiDlg : public CDlgBase {
+// The working copy is the settings themselves; only the values the dialog edits go back.
+class CSetteiDlg : public CDlgBase, public CGaugeSettings {
 public:
     CSetteiDlg();
     virtual ~CSetteiDlg();
 
-    COLORREF m_crBackground;
-    COLORREF m_crValue;
-    COLORREF m_crScale;
-    COLORREF m_crTurnFill;
-    COLORREF m_crTurnFrame;
-    COLORREF m_crSizeFill;
-    COLORREF m_crSizeFrame;
-    int m_nMeasureKind;
-    int m_nDecimalDegree;
-    int m_nDecimalRadian;
-    int m_nDecimalPercent;
-    int m_nDecimalGrad;
-    int m_nMargin;
-    bool m_bTurnAutomatic;
-    int m_nTurnKind;
-    int m_nShapeKind;
     bool m_bLayeredAvailable;    // read only here
-    int m_nLayeredMode;
-    int m_nLayeredAlpha;
-    int m_nNoSmoothing;
     HICON m_hIconHalf;
     HICON m_hIconQuarter;
     HICON m_hIconFull;
@@ -55,6 +38,6 @@ void ApplySettings(HWND hwndMain);
 void ReactivateSettingsDialog();
 
 // Where the decimals of a unit live in the working copy; NULL for degrees-minutes.
-int* DecimalsOfUnit(CSetteiDlg& dlg, int nMeasureKind);
+int* DecimalsOfUnit(CGaugeSettings& s, int nMeasureKind);
 
 INT_PTR CALLBACK SetteiDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);

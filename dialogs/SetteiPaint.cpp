@@ -1,7 +1,7 @@
 #include "dialogs/SetteiPaint.h"
 
 #include "dialogs/Settei.h"
-#include "render/GdiScoped.h"
+#include "gdi/GdiScoped.h"
 #include "res/resource.h"
 
 namespace {

@@ -123,7 +123,7 @@ void InitDialog(HWND hDlg, CSetteiDlg& d)
     EnableItem(hDlg, IDC_GRP_LAYERED, d.m_bLayeredAvailable);
     EnableItem(hDlg, IDC_LAYERED_MODE, d.m_bLayeredAvailable);
     ShowAlphaPercent(hDlg, d.m_nLayeredAlpha);
-    CheckDlgButton(hDlg, IDC_SMOOTHING, d.m_nNoSmoothing == 0 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(hDlg, IDC_SMOOTHING, d.m_nNoSmoothing == kSmoothingOn ? BST_CHECKED : BST_UNCHECKED);
     EnableByRules(hDlg, d);
     EnableItem(hDlg, IDC_APPLY, false);
     CreateSwatchBitmaps(hDlg, d);
@@ -170,8 +170,8 @@ bool EditSetting(HWND hDlg, CSetteiDlg& d, int nId, WORD wCode)
         d.m_nLayeredMode = (int)SendItem(hDlg, nId, CB_GETCURSEL);
         return true;
     case IDC_SMOOTHING:
-        if (d.m_nNoSmoothing != 2)
-            d.m_nNoSmoothing = IsChecked(hDlg, nId) ? 0 : 1;
+        if (d.m_nNoSmoothing != kSmoothingUnavailable)
+            d.m_nNoSmoothing = IsChecked(hDlg, nId) ? kSmoothingOn : kSmoothingOff;
         return true;
     }
     if (!IsColourButton(nId) || !ChooseButtonColour(hDlg, nId))

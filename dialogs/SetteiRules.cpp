@@ -1,10 +1,11 @@
 #include "dialogs/SetteiRules.h"
 
+#include "gauge/Kinds.h"
 #include "res/resource.h"
 
 static bool BackgroundTransparent(bool bLayeredAvailable, int nLayeredMode)
 {
-    return bLayeredAvailable && nLayeredMode == 2;
+    return bLayeredAvailable && nLayeredMode == kLayeredKeyed;
 }
 
 bool MarginEnabled(int nShapeKind, bool bLayeredAvailable, int nLayeredMode)
@@ -14,25 +15,25 @@ bool MarginEnabled(int nShapeKind, bool bLayeredAvailable, int nLayeredMode)
 
 bool SmoothingEnabled(int nNoSmoothing, bool bLayeredAvailable, int nLayeredMode)
 {
-    return nNoSmoothing != 2 && !BackgroundTransparent(bLayeredAvailable, nLayeredMode);
+    return nNoSmoothing != kSmoothingUnavailable && !BackgroundTransparent(bLayeredAvailable, nLayeredMode);
 }
 
 bool AlphaEnabled(bool bLayeredAvailable, int nLayeredMode)
 {
-    return bLayeredAvailable && nLayeredMode != 0;
+    return bLayeredAvailable && nLayeredMode != kLayeredOpaque;
 }
 
 bool DecimalsEnabled(int nMeasureKind)
 {
-    return nMeasureKind != 1;
+    return nMeasureKind != kMeasureDegreesMinutes;
 }
 
 int DecimalItemCount(int nMeasureKind)
 {
     switch (nMeasureKind) {
-    case 1:
+    case kMeasureDegreesMinutes:
         return 0;
-    case 2:
+    case kMeasureRadians:
         return 5;
     default:
         return 3;
@@ -42,10 +43,10 @@ int DecimalItemCount(int nMeasureKind)
 int DecimalFromIndex(int nMeasureKind, UINT s)
 {
     switch (nMeasureKind) {
-    case 2:
+    case kMeasureRadians:
         return s <= 4 ? (int)s : 2;
-    case 3:
-    case 4:
+    case kMeasurePercent:
+    case kMeasureGradient:
         return s <= 4 ? (int)s : 0;
     default:
         return s <= 2 ? (int)s : 1;

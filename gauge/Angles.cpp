@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "gauge/View.h"
-
 // Rounding just short of one half (and of one) keeps exact halves on the lower pixel.
 static const double kRoundNear = 0.49999999999;
 static const double kRoundUp = 0.99999999999;
@@ -26,35 +24,34 @@ void NormalizeAngle(double& x)
 
 // Whether the direction rule negates an angle of the scale; shared by both precisions.
 template <typename T>
-static bool NegatesAngle(T x)
+static bool NegatesAngle(const CGaugeSettings& s, T x)
 {
-    const CTessmarView& v = g_view;
-    const bool bGradient = v.m_nMeasureKind == 4;
-    if (v.m_bTurnAutomatic)
+    const bool bGradient = s.m_nMeasureKind == kMeasureGradient;
+    if (s.m_bTurnAutomatic)
         return bGradient && x >= 90 && x < 270;
-    switch (v.m_nTurnKind) {
+    switch (s.m_nTurnKind) {
     case 1:
-        return v.m_bReverse;
+        return s.m_bReverse;
     case 2:
         if (bGradient && x >= 90 && x < 270)
             return x <= 180;
         return x > 180;
     default:
-        return !v.m_bReverse;
+        return !s.m_bReverse;
     }
 }
 
-double DisplayAngle(double x)
+double DisplayAngle(const CGaugeSettings& s, double x)
 {
-    if (NegatesAngle(x))
+    if (NegatesAngle(s, x))
         x = -x;
     NormalizeAngle(x);
     return x;
 }
 
-int DisplayAngleInt(int a)
+int DisplayAngleInt(const CGaugeSettings& s, int a)
 {
-    if (NegatesAngle(a))
+    if (NegatesAngle(s, a))
         a = -a;
     if (a < 0)
         a += 360 * ((-a - 1) / 360 + 1);

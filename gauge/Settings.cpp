@@ -2,167 +2,288 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cwchar>
-#include <initializer_list>
 #include <string>
 
 #include "gauge/Angles.h"
 #include "gauge/Dpi.h"
 #include "gauge/ModulePath.h"
-#include "gauge/TwoLines.h"
 #include "gauge/View.h"
-
-COLORREF g_crCustColors[16];
 
 namespace {
 
 const wchar_t kSection[] = L"Tessmar";
 
-// Reads or writes one key at a time, so that each key is named once for both directions.
-class CProfileExchange {
-public:
-    CProfileExchange(bool bLoad, const std::wstring& strPath) : m_bLoad(bLoad), m_strPath(strPath) {}
-
-    bool Loading() const { return m_bLoad; }
-
-    UINT Read(const wchar_t* pszKey, int nDefault) const
-    {
-        return GetPrivateProfileIntW(kSection, pszKey, nDefault, m_strPath.c_str());
-    }
-
-    void WriteSigned(const wchar_t* pszKey, int nValue) const { WriteText(pszKey, L"%d", nValue); }
-    void WriteUnsigned(const wchar_t* pszKey, UINT uValue) const { WriteText(pszKey, L"%u", uValue); }
-
-    void Colour(const wchar_t* pszKey, COLORREF& cr, COLORREF crDefault) const
-    {
-        if (m_bLoad)
-            cr = Read(pszKey, (int)crDefault);
-        else
-            WriteUnsigned(pszKey, cr);
-    }
-
-    void Flag(const wchar_t* pszKey, bool& b, bool bDefault) const
-    {
-        if (m_bLoad)
-            b = Read(pszKey, bDefault ? 1 : 0) != 0;
-        else
-            WriteSigned(pszKey, b ? 1 : 0);
-    }
-
-    // rule turns the raw 32-bit value into a valid one.
-    template <typename T, typename Rule>
-    void Int(const wchar_t* pszKey, T& n, int nDefault, Rule rule) const
-    {
-        if (m_bLoad)
-            n = (T)rule(Read(pszKey, nDefault));
-        else
-            WriteSigned(pszKey, (int)n);
-    }
-
-private:
-    template <typename T>
-    void WriteText(const wchar_t* pszKey, const wchar_t* pszFormat, T value) const
-    {
-        wchar_t sz[16];
-        swprintf(sz, 16, pszFormat, value);
-        WritePrivateProfileStringW(kSection, pszKey, sz, m_strPath.c_str());
-    }
-
-    bool m_bLoad;
-    const std::wstring& m_strPath;
-};
-
-auto AsIs() { return [](UINT u) { return (int)u; }; }
-
-auto SignedWithin(int nLow, int nHigh, int nFallback)
+int SignedWithin(UINT u, int nLow, int nHigh, int nFallback)
 {
-    return [=](UINT u) { return (int)u < nLow || (int)u > nHigh ? nFallback : (int)u; };
+    return (int)u < nLow || (int)u > nHigh ? nFallback : (int)u;
 }
 
-auto OneOf(std::initializer_list<int> allowed, int nFallback)
-{
-    return [=](UINT u) {
-        for (int n : allowed)
-            if ((int)u == n)
-                return n;
-        return nFallback;
-    };
-}
+int MeasureKindRule(UINT u, const CGaugeSettings&) { return SignedWithin(u, 0, 4, 0); }
+int DecimalDegreeRule(UINT u, const CGaugeSettings&) { return SignedWithin(u, 0, 2, 1); }
+int DecimalRadianRule(UINT u, const CGaugeSettings&) { return SignedWithin(u, 0, 4, 2); }
+int DecimalPercentRule(UINT u, const CGaugeSettings&) { return SignedWithin(u, 0, 2, 0); }
+int DecimalGradRule(UINT u, const CGaugeSettings&) { return SignedWithin(u, 0, 2, 1); }
+int MarginRule(UINT u, const CGaugeSettings&) { return u == 4 ? 4 : 0; }
+int TurnKindRule(UINT u, const CGaugeSettings&) { return u > 2 ? 2 : (int)u; }
+int ShapeKindRule(UINT u, const CGaugeSettings&) { return u == 90 || u == 360 ? (int)u : 180; }
+int AwayRule(UINT u, const CGaugeSettings& s) { return u == 90 && s.m_nShapeKind == 90 ? 90 : 0; }
+int LayeredModeRule(UINT u, const CGaugeSettings&) { return u > 2 ? 0 : (int)u; }
+int LayeredAlphaRule(UINT u, const CGaugeSettings&) { return u > 255 ? 255 : u < 26 ? 26 : (int)u; }
 
-void ExchangeCustomColours(const CProfileExchange& ini)
+// At most half the primary screen as it shows, in the 96-DPI units the radius is kept in.
+int RadiusRule(UINT u, const CGaugeSettings&)
 {
-    for (int i = 0; i < 16; i++) {
-        wchar_t szKey[16];
-        swprintf(szKey, 16, L"IRO_BUF_%X", i);
-        ini.Colour(szKey, g_crCustColors[i], (COLORREF)(i * 0x101010));
-    }
-}
-
-void ExchangeBaseAngle(const CProfileExchange& ini)
-{
-    double& d = g_view.m_dBaseAngle;
-    if (ini.Loading()) {
-        d = ini.Read(L"TESSMAR_ANGLE", 0) / 1000000.0;
-        NormalizeAngle(d);
-    } else {
-        NormalizeAngle(d);
-        ini.WriteSigned(L"TESSMAR_ANGLE", (int)std::floor(d * 1000000.0 + 0.5));
-    }
-}
-
-void ExchangeGaugeKeys(const CProfileExchange& ini)
-{
-    CTessmarView& v = g_view;
-    ini.Flag(L"TEMAE", v.m_bTopmost, true);
-    ini.Colour(L"HAIKEI_IRO", v.m_crBackground, 0xFFFF80);
-    ini.Colour(L"SOKUTEI_IRO", v.m_crValue, 0x000080);
-    ini.Colour(L"MEMORI_IRO", v.m_crScale, 0x400000);
-    ini.Colour(L"TURN_NURI_IRO", v.m_crTurnFill, 0xFFFFFF);
-    ini.Colour(L"TURN_WAKU_IRO", v.m_crTurnFrame, 0xC0C0C0);
-    ini.Colour(L"SIZE_NURI_IRO", v.m_crSizeFill, 0xFFFFFF);
-    ini.Colour(L"SIZE_WAKU_IRO", v.m_crSizeFrame, 0xC0C0C0);
-    ini.Int(L"SOKUTEI_KIND", v.m_nMeasureKind, 0, SignedWithin(0, 4, 0));
-    ini.Int(L"DECIMAL_DO", v.m_nDecimalDegree, 1, SignedWithin(0, 2, 1));
-    ini.Int(L"DECIMAL_RADIAN", v.m_nDecimalRadian, 2, SignedWithin(0, 4, 2));
-    ini.Int(L"DECIMAL_PERCENT", v.m_nDecimalPercent, 0, SignedWithin(0, 2, 0));
-    ini.Int(L"DECIMAL_GRAD", v.m_nDecimalGrad, 1, SignedWithin(0, 2, 1));
-    ini.Int(L"GENTEN_PT_X", v.m_ptOrigin.x, 128, AsIs());
-    ini.Int(L"GENTEN_PT_Y", v.m_ptOrigin.y, 128, AsIs());
-    ExchangeBaseAngle(ini);
-    // Half the primary screen as it shows, in the 96-DPI units the radius is kept in.
     const int nHalfScreenPixels = std::min(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)) / 2;
-    const int nHalfScreen = (int)std::floor(ToUnits(nHalfScreenPixels, SystemDpi()));
-    ini.Int(L"TESSMAR_RADIUS", v.m_nRadius, 110, [=](UINT u) { return std::min((int)u, nHalfScreen); });
-    ini.Flag(L"REVERSE_F", v.m_bReverse, false);
-    ini.Int(L"YOHAKU_HABA", v.m_nMargin, 0, OneOf({ 0, 4 }, 0));
-    ini.Flag(L"TURN_AUTOMATIC_F", v.m_bTurnAutomatic, true);
-    ini.Int(L"TURN_KIND", v.m_nTurnKind, 2, [](UINT u) { return u > 2 ? 2 : (int)u; });
-    ini.Int(L"SHAPE_KIND", v.m_nShapeKind, 180, OneOf({ 90, 180, 360 }, 180));
-    ini.Int(L"AWAY_F", v.m_nAway, 0, [](UINT u) { return u == 90 && g_view.m_nShapeKind == 90 ? 90 : 0; });
-    ini.Int(L"LAYERED_DESIG", v.m_nLayeredMode, 0, [](UINT u) { return u > 2 ? 0 : (int)u; });
-    ini.Int(L"LAYERED", v.m_nLayeredAlpha, 255, [](UINT u) { return u > 255 ? 255 : u < 26 ? 26 : (int)u; });
+    return std::min((int)u, (int)std::floor(ToUnits(nHalfScreenPixels, SystemDpi())));
 }
 
-// A run without GDI+ keeps state 2 and stores plain lines.
-void ExchangeSmoothing(const CProfileExchange& ini)
+std::vector<SettingKey> MakeKeys()
 {
-    int& n = g_view.m_nNoSmoothing;
-    if (!ini.Loading())
-        ini.WriteSigned(L"ANTIALIAS", n == 0 ? 1 : 0);
-    else if (n != 2)
-        n = ini.Read(L"ANTIALIAS", 0) != 0 ? 0 : 1;
+    static wchar_t szCustom[16][16];
+    std::vector<SettingKey> keys;
+    for (int i = 0; i < 16; i++) {
+        swprintf(szCustom[i], 16, L"IRO_BUF_%X", i);
+        keys.push_back({ szCustom[i], KeyKind::Colour, offsetof(CGaugeSettings, m_crCustColors) + i * sizeof(COLORREF),
+                         i * 0x101010, NULL, false });
+    }
+    const SettingKey gauge[] = {
+        { L"TEMAE", KeyKind::Flag, offsetof(CGaugeSettings, m_bTopmost), 1, NULL, false },
+        { L"HAIKEI_IRO", KeyKind::Colour, offsetof(CGaugeSettings, m_crBackground), 0xFFFF80, NULL, true },
+        { L"SOKUTEI_IRO", KeyKind::Colour, offsetof(CGaugeSettings, m_crValue), 0x000080, NULL, true },
+        { L"MEMORI_IRO", KeyKind::Colour, offsetof(CGaugeSettings, m_crScale), 0x400000, NULL, true },
+        { L"TURN_NURI_IRO", KeyKind::Colour, offsetof(CGaugeSettings, m_crTurnFill), 0xFFFFFF, NULL, true },
+        { L"TURN_WAKU_IRO", KeyKind::Colour, offsetof(CGaugeSettings, m_crTurnFrame), 0xC0C0C0, NULL, true },
+        { L"SIZE_NURI_IRO", KeyKind::Colour, offsetof(CGaugeSettings, m_crSizeFill), 0xFFFFFF, NULL, true },
+        { L"SIZE_WAKU_IRO", KeyKind::Colour, offsetof(CGaugeSettings, m_crSizeFrame), 0xC0C0C0, NULL, true },
+        { L"SOKUTEI_KIND", KeyKind::Int, offsetof(CGaugeSettings, m_nMeasureKind), 0, MeasureKindRule, true },
+        { L"DECIMAL_DO", KeyKind::Int, offsetof(CGaugeSettings, m_nDecimalDegree), 1, DecimalDegreeRule, true },
+        { L"DECIMAL_RADIAN", KeyKind::Int, offsetof(CGaugeSettings, m_nDecimalRadian), 2, DecimalRadianRule, true },
+        { L"DECIMAL_PERCENT", KeyKind::Int, offsetof(CGaugeSettings, m_nDecimalPercent), 0, DecimalPercentRule, true },
+        { L"DECIMAL_GRAD", KeyKind::Int, offsetof(CGaugeSettings, m_nDecimalGrad), 1, DecimalGradRule, true },
+        { L"GENTEN_PT_X", KeyKind::Coordinate, offsetof(CGaugeSettings, m_ptOrigin.x), 128, NULL, false },
+        { L"GENTEN_PT_Y", KeyKind::Coordinate, offsetof(CGaugeSettings, m_ptOrigin.y), 128, NULL, false },
+        { L"TESSMAR_ANGLE", KeyKind::Angle, offsetof(CGaugeSettings, m_dBaseAngle), 0, NULL, false },
+        { L"TESSMAR_RADIUS", KeyKind::Int, offsetof(CGaugeSettings, m_nRadius), 110, RadiusRule, false },
+        { L"REVERSE_F", KeyKind::Flag, offsetof(CGaugeSettings, m_bReverse), 0, NULL, false },
+        { L"YOHAKU_HABA", KeyKind::Int, offsetof(CGaugeSettings, m_nMargin), 0, MarginRule, true },
+        { L"TURN_AUTOMATIC_F", KeyKind::Flag, offsetof(CGaugeSettings, m_bTurnAutomatic), 1, NULL, true },
+        { L"TURN_KIND", KeyKind::Int, offsetof(CGaugeSettings, m_nTurnKind), 2, TurnKindRule, true },
+        { L"SHAPE_KIND", KeyKind::Int, offsetof(CGaugeSettings, m_nShapeKind), 180, ShapeKindRule, true },
+        { L"AWAY_F", KeyKind::Int, offsetof(CGaugeSettings, m_nAway), 0, AwayRule, false },
+        { L"LAYERED_DESIG", KeyKind::Int, offsetof(CGaugeSettings, m_nLayeredMode), 0, LayeredModeRule, true },
+        { L"LAYERED", KeyKind::Int, offsetof(CGaugeSettings, m_nLayeredAlpha), 255, LayeredAlphaRule, true },
+        { L"ANTIALIAS", KeyKind::Smoothing, offsetof(CGaugeSettings, m_nNoSmoothing), 0, NULL, true },
+        { L"ARM_F", KeyKind::Flag, offsetof(CGaugeSettings, m_bArm), 0, NULL, false },
+    };
+    keys.insert(keys.end(), std::begin(gauge), std::end(gauge));
+    // A chord's default is that of its slot.
+    for (int i = 0; i < kChordSlots; i++)
+        keys.push_back({ ChordSlotOf(i).pszKey, KeyKind::Chord, offsetof(CGaugeSettings, m_chords) + i * sizeof(HotkeyChord),
+                         i, NULL, false });
+    return keys;
+}
+
+template <typename T>
+T& Field(CGaugeSettings& s, const SettingKey& key)
+{
+    return *reinterpret_cast<T*>(reinterpret_cast<char*>(&s) + key.nOffset);
+}
+
+template <typename T>
+const T& Field(const CGaugeSettings& s, const SettingKey& key)
+{
+    return *reinterpret_cast<const T*>(reinterpret_cast<const char*>(&s) + key.nOffset);
+}
+
+int Rule(const SettingKey& key, UINT u, const CGaugeSettings& s)
+{
+    return key.pfnRule != NULL ? key.pfnRule(u, s) : (int)u;
+}
+
+// The value a key has before any file is read.
+void SetDefault(CGaugeSettings& s, const SettingKey& key)
+{
+    switch (key.kind) {
+    case KeyKind::Colour:
+        Field<COLORREF>(s, key) = (COLORREF)key.nDefault;
+        break;
+    case KeyKind::Flag:
+        Field<bool>(s, key) = key.nDefault != 0;
+        break;
+    case KeyKind::Int:
+        Field<int>(s, key) = key.nDefault;
+        break;
+    case KeyKind::Coordinate:
+        Field<LONG>(s, key) = key.nDefault;
+        break;
+    case KeyKind::Angle:
+        Field<double>(s, key) = key.nDefault / 1000000.0;
+        break;
+    case KeyKind::Smoothing:
+        Field<int>(s, key) = key.nDefault != 0 ? 0 : 1;
+        break;
+    case KeyKind::Chord:
+        ParseChord(ChordSlotOf(key.nDefault).pszDefault, Field<HotkeyChord>(s, key));
+        break;
+    }
+}
+
+// Text, not a number: an empty one is no chord, one that is no chord gives the default. A text
+// that does not fit is no chord either, since what fits of it might read as one.
+void LoadChord(CGaugeSettings& s, const SettingKey& key, const wchar_t* pszPath)
+{
+    const wchar_t* pszDefault = ChordSlotOf(key.nDefault).pszDefault;
+    wchar_t szText[256];
+    const DWORD cch = GetPrivateProfileStringW(kSection, key.pszKey, pszDefault, szText, 256, pszPath);
+    HotkeyChord& chord = Field<HotkeyChord>(s, key);
+    if (cch >= 255 || !ParseChord(szText, chord))
+        ParseChord(pszDefault, chord);
+}
+
+void Load(CGaugeSettings& s, const SettingKey& key, const wchar_t* pszPath)
+{
+    if (key.kind == KeyKind::Chord) {
+        LoadChord(s, key, pszPath);
+        return;
+    }
+    const UINT u = GetPrivateProfileIntW(kSection, key.pszKey, key.nDefault, pszPath);
+    switch (key.kind) {
+    case KeyKind::Colour:
+        Field<COLORREF>(s, key) = u;
+        break;
+    case KeyKind::Flag:
+        Field<bool>(s, key) = u != 0;
+        break;
+    case KeyKind::Int:
+        Field<int>(s, key) = Rule(key, u, s);
+        break;
+    case KeyKind::Coordinate:
+        Field<LONG>(s, key) = Rule(key, u, s);
+        break;
+    case KeyKind::Angle: {
+        double& d = Field<double>(s, key);
+        d = u / 1000000.0;
+        NormalizeAngle(d);
+        break;
+    }
+    case KeyKind::Smoothing:
+        // A run without GDI+ keeps state 2 and stores plain lines.
+        if (Field<int>(s, key) != 2)
+            Field<int>(s, key) = u != 0 ? 0 : 1;
+        break;
+    case KeyKind::Chord:
+        break;
+    }
+}
+
+void WriteText(const SettingKey& key, const wchar_t* psz, const wchar_t* pszPath)
+{
+    WritePrivateProfileStringW(kSection, key.pszKey, psz, pszPath);
+}
+
+void WriteSigned(const SettingKey& key, int n, const wchar_t* pszPath)
+{
+    wchar_t sz[16];
+    swprintf(sz, 16, L"%d", n);
+    WriteText(key, sz, pszPath);
+}
+
+void WriteUnsigned(const SettingKey& key, UINT u, const wchar_t* pszPath)
+{
+    wchar_t sz[16];
+    swprintf(sz, 16, L"%u", u);
+    WriteText(key, sz, pszPath);
+}
+
+void Save(CGaugeSettings& s, const SettingKey& key, const wchar_t* pszPath)
+{
+    switch (key.kind) {
+    case KeyKind::Colour:
+        WriteUnsigned(key, Field<COLORREF>(s, key), pszPath);
+        break;
+    case KeyKind::Flag:
+        WriteSigned(key, Field<bool>(s, key) ? 1 : 0, pszPath);
+        break;
+    case KeyKind::Int:
+        WriteSigned(key, Field<int>(s, key), pszPath);
+        break;
+    case KeyKind::Coordinate:
+        WriteSigned(key, Field<LONG>(s, key), pszPath);
+        break;
+    case KeyKind::Angle: {
+        double& d = Field<double>(s, key);
+        NormalizeAngle(d);
+        WriteSigned(key, (int)std::floor(d * 1000000.0 + 0.5), pszPath);
+        break;
+    }
+    case KeyKind::Smoothing:
+        WriteSigned(key, Field<int>(s, key) == 0 ? 1 : 0, pszPath);
+        break;
+    case KeyKind::Chord:
+        WriteText(key, FormatChord(Field<HotkeyChord>(s, key)).c_str(), pszPath);
+        break;
+    }
+}
+
+size_t SizeOf(KeyKind kind)
+{
+    switch (kind) {
+    case KeyKind::Colour:
+        return sizeof(COLORREF);
+    case KeyKind::Flag:
+        return sizeof(bool);
+    case KeyKind::Coordinate:
+        return sizeof(LONG);
+    case KeyKind::Angle:
+        return sizeof(double);
+    case KeyKind::Chord:
+        return sizeof(HotkeyChord);
+    default:
+        return sizeof(int);
+    }
 }
 
 } // namespace
 
+CGaugeSettings::CGaugeSettings()
+{
+    for (const SettingKey& key : SettingKeys())
+        SetDefault(*this, key);
+}
+
+const std::vector<SettingKey>& SettingKeys()
+{
+    static const std::vector<SettingKey> keys = MakeKeys();
+    return keys;
+}
+
+void LoadSettings(CGaugeSettings& s, const wchar_t* pszPath)
+{
+    for (const SettingKey& key : SettingKeys())
+        Load(s, key, pszPath);
+}
+
+void SaveSettings(CGaugeSettings& s, const wchar_t* pszPath)
+{
+    for (const SettingKey& key : SettingKeys())
+        Save(s, key, pszPath);
+}
+
+void CopyDialogSettings(const CGaugeSettings& from, CGaugeSettings& to)
+{
+    for (const SettingKey& key : SettingKeys())
+        if (key.bDialog)
+            std::memcpy(reinterpret_cast<char*>(&to) + key.nOffset, reinterpret_cast<const char*>(&from) + key.nOffset,
+                        SizeOf(key.kind));
+}
+
 void LoadSaveSettings(bool bLoad)
 {
     const std::wstring strPath = IniPathFor(ModuleFilePath());
-    const CProfileExchange ini(bLoad, strPath);
-    ExchangeCustomColours(ini);
-    ExchangeGaugeKeys(ini);
-    ExchangeSmoothing(ini);
-    // Keys added later follow the first 42, so that older files read as before.
-    ini.Flag(L"ARM_F", g_view.m_bArm, false);
-    ExchangeChords(bLoad, strPath.c_str());
+    if (bLoad)
+        LoadSettings(g_view, strPath.c_str());
+    else
+        SaveSettings(g_view, strPath.c_str());
 }

@@ -1,19 +1,8 @@
 #include "gauge/Setup.h"
 
-#include <initializer_list>
-
 #include "gauge/Dpi.h"
 #include "gauge/View.h"
 #include "res/resource.h"
-
-typedef BOOL(WINAPI* PFN_SetLayeredWindowAttributes)(HWND, COLORREF, BYTE, DWORD);
-
-// Systems without layered windows lack the call: look it up by name.
-static PFN_SetLayeredWindowAttributes FindSetLayered(HMODULE hmodUser)
-{
-    return reinterpret_cast<PFN_SetLayeredWindowAttributes>(
-        reinterpret_cast<void*>(GetProcAddress(hmodUser, "SetLayeredWindowAttributes")));
-}
 
 // At the size the system gives cursors at the gauge's DPI; the resource holds several sizes.
 // At the system's own size the module's shared cursors serve, as LoadCursorW gives them; any
@@ -42,30 +31,16 @@ static void LoadCursors(HINSTANCE hinst)
 static void CreateFonts()
 {
     CTessmarView& v = g_view;
-    for (HFONT* phfont : { &v.m_hfontNumber, &v.m_hfontValue }) {
-        if (*phfont != NULL)
-            DeleteObject(*phfont);
-    }
     LOGFONTW lf = {};
     lf.lfHeight = -Px(12);
     lf.lfWeight = FW_NORMAL;
     lf.lfCharSet = SHIFTJIS_CHARSET;
     lf.lfOutPrecision = OUT_TT_ONLY_PRECIS;
     lstrcpynW(lf.lfFaceName, L"ＭＳ Ｐゴシック", LF_FACESIZE);
-    v.m_hfontNumber = CreateFontIndirectW(&lf);
+    v.m_hfontNumber.Reset(CreateFontIndirectW(&lf));
     lf.lfHeight = -Px(14);
     v.m_lfValue = lf;
-    v.m_hfontValue = CreateFontIndirectW(&v.m_lfValue);
-}
-
-bool HasLayeredAttributes()
-{
-    HMODULE hmodUser = LoadLibraryW(L"user32");
-    if (hmodUser == NULL)
-        return false;
-    const bool bFound = FindSetLayered(hmodUser) != NULL;
-    FreeLibrary(hmodUser);
-    return bFound;
+    v.m_hfontValue.Reset(CreateFontIndirectW(&v.m_lfValue));
 }
 
 void SetGaugeDpi(HWND hwnd, int nDpi)
@@ -166,30 +141,4 @@ void ClampOriginToScreen()
     RECT rc = OriginBounds(g_view.m_ptOrigin, g_view.m_bTopmost);
     InflateRect(&rc, -Px(16), -Px(16));
     ClampPointIntoRect(g_view.m_ptOrigin, rc);
-}
-
-void ApplyLayeredStyle(HWND hwnd)
-{
-    const LONG lExStyle = GetWindowLongW(hwnd, GWL_EXSTYLE);
-    if (g_view.m_nLayeredMode != 0 && g_view.m_bLayeredAvailable) {
-        SetWindowLongW(hwnd, GWL_EXSTYLE, lExStyle | WS_EX_LAYERED);
-        ApplyLayeredAttributes(hwnd);
-    } else {
-        SetWindowLongW(hwnd, GWL_EXSTYLE, lExStyle & ~WS_EX_LAYERED);
-    }
-}
-
-void ApplyLayeredAttributes(HWND hwnd)
-{
-    HMODULE hmodUser = LoadLibraryW(L"user32");
-    if (hmodUser == NULL)
-        return;
-    if (PFN_SetLayeredWindowAttributes pfn = FindSetLayered(hmodUser)) {
-        const BYTE bAlpha = (BYTE)(g_view.m_nLayeredAlpha & 0xFF);
-        if (g_view.m_nLayeredMode == 1)
-            pfn(hwnd, 0, bAlpha, LWA_ALPHA);
-        else
-            pfn(hwnd, g_view.m_crKey, bAlpha, LWA_COLORKEY | LWA_ALPHA);
-    }
-    FreeLibrary(hmodUser);
 }

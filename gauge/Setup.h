@@ -5,8 +5,6 @@
 
 // The gauge's DPI, with the cursors and fonts for it; the frame is not rebuilt.
 void SetGaugeDpi(HWND hwnd, int nDpi);
-// Whether the system offers SetLayeredWindowAttributes.
-bool HasLayeredAttributes();
 
 int MinRadiusOf(int nShapeKind);
 void UpdateRayLength();
@@ -17,6 +15,3 @@ void ChooseKeyColours();
 void ClampOriginToScreen();
 RECT OriginBounds(POINT ptOrigin, bool bTopmost);
 void ClampPointIntoRect(POINT& pt, const RECT& rc);
-
-void ApplyLayeredStyle(HWND hwnd);
-void ApplyLayeredAttributes(HWND hwnd);

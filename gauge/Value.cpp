@@ -53,37 +53,36 @@ static void FormatDecimals(wchar_t* pszText, int nDecimals, double d)
     swprintf(pszText, kcchValueText, L"%.*f", nDecimals, d);
 }
 
-void FormatValue(wchar_t* pszText)
+void FormatValue(const CGaugeSettings& s, double dMeasured, wchar_t* pszText)
 {
-    const CTessmarView& v = g_view;
-    if (!std::isfinite(v.m_dMeasured)) {
+    if (!std::isfinite(dMeasured)) {
         lstrcpynW(pszText, L"---", kcchValueText);
         return;
     }
     // Adding zero turns a negated zero into a plain one, so no unit ever shows "-0".
-    const double x = DisplayAngle(v.m_dMeasured) + 0.0;
-    switch (v.m_nMeasureKind) {
-    case 1: {
+    const double x = DisplayAngle(s, dMeasured) + 0.0;
+    switch (s.m_nMeasureKind) {
+    case kMeasureDegreesMinutes: {
         const int n = (int)std::floor(x * 60.0 + 0.5);
         const int d = n / 60;
         swprintf(pszText, kcchValueText, L"%d-%02d", d, n - 60 * d);
         break;
     }
-    case 2:
-        FormatDecimals(pszText, v.m_nDecimalRadian, x * kPi / 180.0);
+    case kMeasureRadians:
+        FormatDecimals(pszText, s.m_nDecimalRadian, x * kPi / 180.0);
         break;
-    case 3:
-        FormatDecimals(pszText, v.m_nDecimalPercent, x / 3.6);
+    case kMeasurePercent:
+        FormatDecimals(pszText, s.m_nDecimalPercent, x / 3.6);
         break;
-    case 4:
+    case kMeasureGradient:
         // The tiny addition keeps a level slope, even one a rounding error below zero, unsigned.
-        if (SlopeReadable(v.m_dMeasured))
-            FormatDecimals(pszText, v.m_nDecimalGrad, std::tan(x * kPi / 180.0) * 10.0 + 1e-14);
+        if (SlopeReadable(dMeasured))
+            FormatDecimals(pszText, s.m_nDecimalGrad, std::tan(x * kPi / 180.0) * 10.0 + 1e-14);
         else
             lstrcpynW(pszText, L"-", kcchValueText);
         break;
     default:
-        FormatDecimals(pszText, v.m_nDecimalDegree, x);
+        FormatDecimals(pszText, s.m_nDecimalDegree, x);
         break;
     }
 }
@@ -109,7 +108,7 @@ static HGLOBAL GlobalCopyOf(const wchar_t* pszText)
 BOOL CopyValueToClipboard(HWND hwnd)
 {
     wchar_t szText[kcchValueText];
-    FormatValue(szText);
+    FormatValue(g_view, g_view.m_dMeasured, szText);
     HGLOBAL hMem = GlobalCopyOf(szText);
     if (hMem == NULL)
         return FALSE;

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "gauge/Settings.h"
+
 // Size of the buffer FormatValue writes into, terminating zero included.
 constexpr int kcchValueText = 64;
 
@@ -14,7 +16,7 @@ double AngleToOffset(int dx, int dy, double dBaseAngle, bool bReverse);
 void TrackCursor(POINT pt, HWND hwnd);
 
 // The value text of the measured angle in the chosen unit: a number, "---" or "-".
-void FormatValue(wchar_t* pszText);
+void FormatValue(const CGaugeSettings& s, double dMeasured, wchar_t* pszText);
 
 // Puts the value text on the clipboard, owned by hwnd; on failure the clipboard keeps what it had.
 BOOL CopyValueToClipboard(HWND hwnd);

@@ -4,9 +4,7 @@
 #include <windows.h>
 
 #include "hook/HookExport.h"
-
-#define WM_APP_PLURAL   0x80FD
-#define WM_APP_MOUSEPOS 0x80FF
+#include "hook/Messages.h"
 
 // The lParam of WM_APP_MOUSEPOS: x in the low 16 bits, y in the high 16, each cut to 16 bits.
 inline LPARAM PackCursorPos(POINT pt)

@@ -7,7 +7,8 @@
 #include "gauge/Setup.h"
 #include "gauge/View.h"
 #include "interact/HitTest.h"
-#include "render/Frame.h"
+#include "window/Shape.h"
+#include "window/Styling.h"
 
 static const int kPercentKind = 3;
 

@@ -3,12 +3,6 @@
 
 #include <windows.h>
 
-// Values of m_nDragMode.
-constexpr int kDragNone = 0;
-constexpr int kDragRotate = 1;
-constexpr int kDragResize = 2;
-constexpr int kDragMove = 3;
-
 // Points are client coordinates; the handle regions are kept centre-relative.
 bool OnTurnHandle(POINT pt);
 bool OnSizeHandle(POINT pt);

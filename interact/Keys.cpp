@@ -6,8 +6,8 @@
 #include "gauge/Angles.h"
 #include "gauge/View.h"
 #include "interact/Drag.h"
-#include "interact/Layout.h"
-#include "render/Frame.h"
+#include "window/Layout.h"
+#include "window/Shape.h"
 
 double KeyTurnAngle(double dAngle, int nStep, int nMeasureKind)
 {

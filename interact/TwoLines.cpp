@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "gauge/Angles.h"
-#include "gauge/TwoLines.h"
 #include "gauge/Value.h"
 #include "gauge/View.h"
 #include "interact/Drag.h"
@@ -57,15 +56,15 @@ void BaseToCursor(HWND hwnd)
 
 void ToggleHold(HWND hwnd)
 {
-    g_twoLines.m_bHeld = !g_twoLines.m_bHeld;
+    g_view.m_bHeld = !g_view.m_bHeld;
     // The plate's sign of a held reading is part of the frame.
     RedrawAroundCentre(hwnd);
-    if (!g_twoLines.m_bHeld)
+    if (!g_view.m_bHeld)
         TrackCursorNow(hwnd);
 }
 
 void LetReadingFollow(HWND hwnd)
 {
-    if (g_twoLines.m_bHeld)
+    if (g_view.m_bHeld)
         ToggleHold(hwnd);
 }

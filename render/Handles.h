@@ -6,11 +6,13 @@
 
 #include <array>
 
-// Centre of the circle mark: near the start of the base line, on the measuring side.
-POINT TurnHandleCentre();
-// Corners of the square mark at the scale's far edge, in drawing order.
-std::array<POINT, 4> SizeHandleCorners();
+#include "gauge/Parts.h"
 
-// Each replaces its region in the gauge object, deleting the previous one.
-void DrawTurnHandle(HDC hdc);
-void DrawSizeHandle(HDC hdc);
+// Centre of the circle mark: near the start of the base line, on the measuring side.
+POINT TurnHandleCentre(const CGaugeSettings& s);
+// Corners of the square mark at the scale's far edge, in drawing order.
+std::array<POINT, 4> SizeHandleCorners(const CGaugeSettings& s);
+
+// Each replaces its region in the drawing objects, deleting the previous one.
+void DrawTurnHandle(HDC hdc, const GaugeParts& p);
+void DrawSizeHandle(HDC hdc, const GaugeParts& p);

@@ -5,10 +5,10 @@
 #include <initializer_list>
 
 #include "gauge/Dpi.h"
+#include "gauge/Parts.h"
 #include "gauge/Value.h"
-#include "gauge/View.h"
-#include "render/GdiScoped.h"
-#include "render/GdipObjects.h"
+#include "gdi/GdiScoped.h"
+#include "gdi/GdipObjects.h"
 
 double MarkOffset(double dMeasured, int e, bool bReverse)
 {
@@ -17,15 +17,14 @@ double MarkOffset(double dMeasured, int e, bool bReverse)
     return g;
 }
 
-static bool OnScaleArc(double g, int e)
+static bool OnScaleArc(const CGaugeSettings& st, double g, int e)
 {
-    const CTessmarView& v = g_view;
-    const bool bReverse = v.m_bReverse;
-    switch (v.m_nShapeKind) {
+    const bool bReverse = st.m_bReverse;
+    switch (st.m_nShapeKind) {
     case 90:
-        if (v.m_nAway == 0)
+        if (st.m_nAway == 0)
             return bReverse ? g >= 270.0 || g == 0.0 : g <= 90.0;
-        if (v.m_nAway == 90)
+        if (st.m_nAway == 90)
             return bReverse ? g >= 180.0 && g <= 270.0 : g >= 90.0 && g <= 180.0;
         return false;
     case 180:
@@ -37,25 +36,24 @@ static bool OnScaleArc(double g, int e)
     }
 }
 
-bool MarkShown(double g, int e)
+bool MarkShown(const CGaugeSettings& st, double g, int e)
 {
     const bool bSteep = (g > 45.0 && g < 135.0) || (g > 225.0 && g < 315.0);
-    return OnScaleArc(g, e) && !(g_view.m_nMeasureKind == 4 && bSteep);
+    return OnScaleArc(st, g, e) && !(st.m_nMeasureKind == kMeasureGradient && bSteep);
 }
 
 // The scale makes the same choice between plain and smooth lines.
-static bool PlainLines()
+static bool PlainLines(const CGaugeSettings& st)
 {
-    return g_view.m_nNoSmoothing != 0 || g_view.m_nLayeredMode == 2;
+    return st.m_nNoSmoothing != kSmoothingOn || st.m_nLayeredMode == kLayeredKeyed;
 }
 
 // A line along phi from dFrom to the rim, dFrom in 96-DPI units.
-static void DrawRadialPlain(HDC hdc, double dFrom, double phi)
+static void DrawRadialPlain(HDC hdc, const GaugeParts& p, double dFrom, double phi)
 {
-    const CTessmarView& v = g_view;
     const POINT ptInner = PointAtD(PxD(dFrom), 0.0, false, phi);
-    const POINT ptOuter = PointAtD(PxD(v.m_nRadius), 0.0, false, phi);
-    const HPEN pen = g_view.m_paint.MarkPen(v.m_crValue);
+    const POINT ptOuter = PointAtD(PxD(p.s.m_nRadius), 0.0, false, phi);
+    const HPEN pen = p.d.m_paint.MarkPen(p.s.m_crValue);
     if (pen == NULL)
         return;
     CSelection selPen(hdc, pen);
@@ -63,53 +61,50 @@ static void DrawRadialPlain(HDC hdc, double dFrom, double phi)
         LineTo(hdc, ptOuter.x, ptOuter.y);
 }
 
-static void DrawMarks(HDC hdc)
+static void DrawMarks(HDC hdc, const GaugeParts& p)
 {
-    const CTessmarView& v = g_view;
     for (int e : { 0, 180 }) {
-        const double g = MarkOffset(v.m_dMeasured, e, v.m_bReverse);
-        if (!MarkShown(g, e))
+        const double g = MarkOffset(p.g.m_dMeasured, e, p.s.m_bReverse);
+        if (!MarkShown(p.s, g, e))
             continue;
-        const double phi = DegreesToRadians(g + v.m_dBaseAngle);
-        if (PlainLines())
-            DrawRadialPlain(hdc, v.m_nRadius - 10, phi);
+        const double phi = DegreesToRadians(g + p.s.m_dBaseAngle);
+        if (PlainLines(p.s))
+            DrawRadialPlain(hdc, p, p.s.m_nRadius - 10, phi);
         else
-            DrawLineSmooth(hdc, v.m_crValue, PointAtF(PxD(v.m_nRadius - 10), 0.0, phi),
-                           PointAtF(PxD(v.m_nRadius), 0.0, phi));
+            DrawLineSmooth(hdc, p, p.s.m_crValue, PointAtF(PxD(p.s.m_nRadius - 10), 0.0, phi),
+                           PointAtF(PxD(p.s.m_nRadius), 0.0, phi));
     }
 }
 
 // From the centre to the cursor's mark, so that it lines up with a line drawn from the vertex;
 // the opposite mark gets none.
-static void DrawArm(HDC hdc)
+static void DrawArm(HDC hdc, const GaugeParts& p)
 {
-    const CTessmarView& v = g_view;
-    const double g = MarkOffset(v.m_dMeasured, 0, v.m_bReverse);
-    if (!MarkShown(g, 0))
+    const double g = MarkOffset(p.g.m_dMeasured, 0, p.s.m_bReverse);
+    if (!MarkShown(p.s, g, 0))
         return;
-    const double phi = DegreesToRadians(g + v.m_dBaseAngle);
-    if (PlainLines())
-        DrawRadialPlain(hdc, 0.0, phi);
+    const double phi = DegreesToRadians(g + p.s.m_dBaseAngle);
+    if (PlainLines(p.s))
+        DrawRadialPlain(hdc, p, 0.0, phi);
     else
-        DrawLineSmooth(hdc, v.m_crValue, PointF{ 0.0, 0.0 }, PointAtF(PxD(v.m_nRadius), 0.0, phi));
+        DrawLineSmooth(hdc, p, p.s.m_crValue, PointF{ 0.0, 0.0 }, PointAtF(PxD(p.s.m_nRadius), 0.0, phi));
 }
 
 // The value plate of the frame decides where and at which angle the text goes.
-static void DrawValueText(HDC hdc)
+static void DrawValueText(HDC hdc, const GaugeParts& p)
 {
-    const CTessmarView& v = g_view;
     wchar_t szText[kcchValueText];
-    FormatValue(szText);
-    const HFONT font = g_view.m_paint.ValueFont(v.m_lfValue);
+    FormatValue(p.s, p.g.m_dMeasured, szText);
+    const HFONT font = p.d.m_paint.ValueFont(p.d.m_lfValue);
     if (font == NULL)
         return;
     const int nOldBkMode = SetBkMode(hdc, TRANSPARENT);
-    const COLORREF crOldText = SetTextColor(hdc, v.m_crValue);
+    const COLORREF crOldText = SetTextColor(hdc, p.s.m_crValue);
     {
         CSelection selFont(hdc, font);
         if (selFont.Ok()) {
             const UINT uOldAlign = SetTextAlign(hdc, TA_TOP | TA_CENTER);
-            TextOutW(hdc, v.m_ptValueText.x, v.m_ptValueText.y, szText, lstrlenW(szText));
+            TextOutW(hdc, p.g.m_ptValueText.x, p.g.m_ptValueText.y, szText, lstrlenW(szText));
             SetTextAlign(hdc, uOldAlign);
         }
     }
@@ -117,24 +112,23 @@ static void DrawValueText(HDC hdc)
     SetBkMode(hdc, nOldBkMode);
 }
 
-void DrawLiveLayer(HDC hdc)
+void DrawLiveLayer(HDC hdc, const GaugeParts& p)
 {
-    const CTessmarView& v = g_view;
     POINT ptOldOrigin;
-    if (!SetViewportOrgEx(hdc, v.m_ptOriginClient.x, v.m_ptOriginClient.y, &ptOldOrigin))
+    if (!SetViewportOrgEx(hdc, p.g.m_ptOriginClient.x, p.g.m_ptOriginClient.y, &ptOldOrigin))
         return;
-    if (std::isfinite(v.m_dMeasured)) {
-        if (v.m_bArm)
-            DrawArm(hdc);
-        DrawMarks(hdc);
+    if (std::isfinite(p.g.m_dMeasured)) {
+        if (p.s.m_bArm)
+            DrawArm(hdc, p);
+        DrawMarks(hdc, p);
     }
-    DrawValueText(hdc);
+    DrawValueText(hdc, p);
     SetViewportOrgEx(hdc, ptOldOrigin.x, ptOldOrigin.y, NULL);
 }
 
-void DrawLineSmooth(HDC hdc, COLORREF cr, PointF pt1, PointF pt2)
+void DrawLineSmooth(HDC hdc, const GaugeParts& p, COLORREF cr, PointF pt1, PointF pt2)
 {
-    const GdiplusApi& api = g_view.Api();
+    const GdiplusApi& api = p.api;
     CGdipObj<GpGraphics> graphics(api.DeleteGraphics);
     api.CreateFromHDC(hdc, graphics.Out());
     if (graphics == nullptr)

@@ -4,8 +4,8 @@
 
 #include "gauge/Angles.h"
 #include "gauge/Dpi.h"
-#include "gauge/View.h"
-#include "render/GdiScoped.h"
+#include "gauge/Parts.h"
+#include "gdi/GdiScoped.h"
 
 namespace {
 
@@ -22,26 +22,26 @@ int WholeDirection(double dDegrees)
     return f;
 }
 
-std::vector<NumberPlace> DegreeNumbers(int nLabelStep, int n, double h)
+std::vector<NumberPlace> DegreeNumbers(const CGaugeSettings& st, int nLabelStep, int n, double h)
 {
-    const int s = g_view.m_nShapeKind;
+    const int s = st.m_nShapeKind;
     std::vector<NumberPlace> places;
     for (int k = s == 360 ? 0 : nLabelStep; k < s; k += nLabelStep) {
-        const int x = k + g_view.m_nAway;
-        places.push_back(PlaceNumber(x, DisplayAngleInt(x), n, h));
+        const int x = k + st.m_nAway;
+        places.push_back(PlaceNumber(st, x, DisplayAngleInt(st, x), n, h));
     }
     return places;
 }
 
-std::vector<NumberPlace> PercentNumbers(int nLabelStep, int n, double h)
+std::vector<NumberPlace> PercentNumbers(const CGaugeSettings& st, int nLabelStep, int n, double h)
 {
-    const int s = g_view.m_nShapeKind;
+    const int s = st.m_nShapeKind;
     const int nPercent = (int)std::floor(s / 3.6 + 0.5);
     const int q = nLabelStep >= 90 ? nLabelStep * 10 / 36 : 5;
     std::vector<NumberPlace> places;
     for (int i = s == 360 ? 0 : q; i < nPercent; i += q) {
-        const double x = 3.6 * i + g_view.m_nAway;
-        places.push_back(PlaceNumber(x, (int)std::floor(DisplayAngle(x) / 3.6 + 0.5), n, h));
+        const double x = 3.6 * i + st.m_nAway;
+        places.push_back(PlaceNumber(st, x, (int)std::floor(DisplayAngle(st, x) / 3.6 + 0.5), n, h));
     }
     return places;
 }
@@ -50,11 +50,11 @@ std::vector<NumberPlace> PercentNumbers(int nLabelStep, int n, double h)
 double SlopeAngle(int p) { return std::atan(p / 10.0) * 180.0 / kPi; }
 
 // The slopes a group shows: p0, p0 + d, ... up to 10; below R 230 the 6 jumps to 10.
-std::vector<int> SlopeSeries(int p0, int d)
+std::vector<int> SlopeSeries(const CGaugeSettings& st, int p0, int d)
 {
     std::vector<int> series;
     for (int p = p0; p <= 10; p += d) {
-        if (p == 6 && g_view.m_nRadius < 230)
+        if (p == 6 && st.m_nRadius < 230)
             p = 10;
         series.push_back(p);
     }
@@ -62,41 +62,40 @@ std::vector<int> SlopeSeries(int p0, int d)
 }
 
 // The sign a gradient group carries, read from the direction rule at offset t.
-int GroupSign(int t) { return std::tan(DisplayAngleInt(t) * kPi / 180.0) > 0 ? 1 : -1; }
+int GroupSign(const CGaugeSettings& st, int t) { return std::tan(DisplayAngleInt(st, t) * kPi / 180.0) > 0 ? 1 : -1; }
 
-std::vector<NumberPlace> GradientNumbers(int nLabelStep, int n, double h)
+std::vector<NumberPlace> GradientNumbers(const CGaugeSettings& st, int nLabelStep, int n, double h)
 {
-    const CTessmarView& v = g_view;
-    const int s = v.m_nShapeKind;
-    const int d = v.m_nRadius >= 154 ? 1 : nLabelStep == 180 ? 999 : 5;
+    const int s = st.m_nShapeKind;
+    const int d = st.m_nRadius >= 154 ? 1 : nLabelStep == 180 ? 999 : 5;
     std::vector<NumberPlace> places;
-    if (v.m_nAway == 0)
-        for (int p : SlopeSeries(d, d))
-            places.push_back(PlaceNumber(SlopeAngle(p), GroupSign(10) * p, n, h));
-    if (s == 180 || s == 360 || v.m_nAway != 0)
-        for (int p : SlopeSeries(d, d))
-            places.push_back(PlaceNumber(180.0 - SlopeAngle(p), GroupSign(170) * p, n, h));
+    if (st.m_nAway == 0)
+        for (int p : SlopeSeries(st, d, d))
+            places.push_back(PlaceNumber(st, SlopeAngle(p), GroupSign(st, 10) * p, n, h));
+    if (s == 180 || s == 360 || st.m_nAway != 0)
+        for (int p : SlopeSeries(st, d, d))
+            places.push_back(PlaceNumber(st, 180.0 - SlopeAngle(p), GroupSign(st, 170) * p, n, h));
     if (s == 360) {
-        for (int p : SlopeSeries(0, d)) {
-            places.push_back(PlaceNumber(-SlopeAngle(p), GroupSign(350) * p, n, h));
-            places.push_back(PlaceNumber(180.0 + SlopeAngle(p), GroupSign(190) * p, n, h));
+        for (int p : SlopeSeries(st, 0, d)) {
+            places.push_back(PlaceNumber(st, -SlopeAngle(p), GroupSign(st, 350) * p, n, h));
+            places.push_back(PlaceNumber(st, 180.0 + SlopeAngle(p), GroupSign(st, 190) * p, n, h));
         }
     }
     return places;
 }
 
-double NumberHalfHeight(HDC hdc)
+double NumberHalfHeight(HDC hdc, const GaugeParts& p)
 {
     SIZE size = { 0, Px(kFallbackTextHeight) };
-    CSelection selFont(hdc, g_view.m_hfontNumber);
+    CSelection selFont(hdc, p.d.m_hfontNumber);
     if (!selFont.Ok() || !GetTextExtentPoint32W(hdc, L"188", 3, &size))
         size.cy = Px(kFallbackTextHeight);
     return size.cy * 0.5;
 }
 
-void DrawNumber(HDC hdc, const LOGFONTW& lf, const NumberPlace& place)
+void DrawNumber(HDC hdc, const GaugeParts& p, const LOGFONTW& lf, const NumberPlace& place)
 {
-    const HFONT font = g_view.m_numberFonts.At(lf, place.nEscapement);
+    const HFONT font = p.d.m_numberFonts.At(lf, place.nEscapement);
     if (font == NULL)
         return;
     CSelection selFont(hdc, font);
@@ -109,10 +108,9 @@ void DrawNumber(HDC hdc, const LOGFONTW& lf, const NumberPlace& place)
 
 } // namespace
 
-NumberPlace PlaceNumber(double x, int nValue, int nNumberRadius, double dHalfHeight)
+NumberPlace PlaceNumber(const CGaugeSettings& st, double x, int nValue, int nNumberRadius, double dHalfHeight)
 {
-    const CTessmarView& v = g_view;
-    const double dScreen = (v.m_bReverse ? -x : x) + v.m_dBaseAngle;
+    const double dScreen = (st.m_bReverse ? -x : x) + st.m_dBaseAngle;
     NumberPlace place;
     place.pt = PointAtD(PxD(nNumberRadius), dHalfHeight, false, DegreesToRadians(dScreen));
     place.nDirection = WholeDirection(dScreen);
@@ -124,28 +122,28 @@ NumberPlace PlaceNumber(double x, int nValue, int nNumberRadius, double dHalfHei
     return place;
 }
 
-std::vector<NumberPlace> ScaleNumberPlaces(int nLabelStep, int nNumberRadius, double dHalfHeight)
+std::vector<NumberPlace> ScaleNumberPlaces(const CGaugeSettings& st, int nLabelStep, int nNumberRadius, double dHalfHeight)
 {
-    switch (g_view.m_nMeasureKind) {
-    case 3:
-        return PercentNumbers(nLabelStep, nNumberRadius, dHalfHeight);
-    case 4:
-        return GradientNumbers(nLabelStep, nNumberRadius, dHalfHeight);
+    switch (st.m_nMeasureKind) {
+    case kMeasurePercent:
+        return PercentNumbers(st, nLabelStep, nNumberRadius, dHalfHeight);
+    case kMeasureGradient:
+        return GradientNumbers(st, nLabelStep, nNumberRadius, dHalfHeight);
     default:
-        return DegreeNumbers(nLabelStep, nNumberRadius, dHalfHeight);
+        return DegreeNumbers(st, nLabelStep, nNumberRadius, dHalfHeight);
     }
 }
 
-void DrawScaleNumbers(HDC hdc, int nLabelStep, int nNumberRadius)
+void DrawScaleNumbers(HDC hdc, const GaugeParts& p, int nLabelStep, int nNumberRadius)
 {
-    const double h = NumberHalfHeight(hdc);
+    const double h = NumberHalfHeight(hdc, p);
     LOGFONTW lf = {};
-    GetObjectW(g_view.m_hfontNumber, sizeof(lf), &lf);
+    GetObjectW(p.d.m_hfontNumber, sizeof(lf), &lf);
     const int nBkModeOld = SetBkMode(hdc, TRANSPARENT);
-    const COLORREF crTextOld = SetTextColor(hdc, g_view.m_crScale);
-    for (const NumberPlace& place : ScaleNumberPlaces(nLabelStep, nNumberRadius, h))
-        DrawNumber(hdc, lf, place);
-    g_view.m_numberFonts.KeepOnlyUsed();
+    const COLORREF crTextOld = SetTextColor(hdc, p.s.m_crScale);
+    for (const NumberPlace& place : ScaleNumberPlaces(p.s, nLabelStep, nNumberRadius, h))
+        DrawNumber(hdc, p, lf, place);
+    p.d.m_numberFonts.KeepOnlyUsed();
     SetTextColor(hdc, crTextOld);
     SetBkMode(hdc, nBkModeOld);
 }

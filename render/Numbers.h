@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "gauge/Parts.h"
+
 #include <vector>
 
 // One number as it is written: reference point, turn and alignment of its text.
@@ -16,9 +18,9 @@ struct NumberPlace {
 
 // The number at scale offset x, dHalfHeight (pixels: half the scaled font's text) to the
 // clockwise side of its radius.
-NumberPlace PlaceNumber(double x, int nValue, int nNumberRadius, double dHalfHeight);
+NumberPlace PlaceNumber(const CGaugeSettings& st, double x, int nValue, int nNumberRadius, double dHalfHeight);
 // Every number of the current unit and shape, in writing order.
-std::vector<NumberPlace> ScaleNumberPlaces(int nLabelStep, int nNumberRadius, double dHalfHeight);
+std::vector<NumberPlace> ScaleNumberPlaces(const CGaugeSettings& st, int nLabelStep, int nNumberRadius, double dHalfHeight);
 
 // Writes the numbers into the frame with the viewport origin at the centre.
-void DrawScaleNumbers(HDC hdc, int nLabelStep, int nNumberRadius);
+void DrawScaleNumbers(HDC hdc, const GaugeParts& p, int nLabelStep, int nNumberRadius);

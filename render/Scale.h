@@ -4,5 +4,7 @@
 
 #include <windows.h>
 
+#include "gauge/Parts.h"
+
 // Draws into the frame with the viewport origin at the centre; puts the entry pen back.
-void DrawScale(HDC hdc, int nLabelStep, int nNumberRadius);
+void DrawScale(HDC hdc, const GaugeParts& p, int nLabelStep, int nNumberRadius);

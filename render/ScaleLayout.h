@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "gauge/Parts.h"
+
 #include <vector>
 
 #include "gauge/Angles.h"
@@ -43,16 +45,16 @@ struct ScaleLayout {
 };
 
 // Screen direction in radians of scale offset a (degrees from the base line).
-double ScaleDirection(double a);
+double ScaleDirection(const CGaugeSettings& st, double a);
 // The unrounded point of a line at length d (pixels).
 PointF RayPoint(const ScaleRay& ray, double d);
 // The direction in radians in which the line runs.
 double RayDirection(const ScaleRay& ray);
 
-ScaleLayout LayOutScale(int nLabelStep, int nNumberRadius);
+ScaleLayout LayOutScale(const CGaugeSettings& st, int nLabelStep, int nNumberRadius);
 
 // Whether the number ring is blank; a step of 180 leaves percent and gradient scales alone.
-bool NumberRingCleared(int nLabelStep);
+bool NumberRingCleared(const CGaugeSettings& st, int nLabelStep);
 // The blank ring for the numbers, with the bars that keep the 30-degree spokes at step 180;
 // NULL when the ring stays or cannot be built. The caller owns the region.
-HRGN BuildNumberRing(int nNumberRadius, int nLabelStep);
+HRGN BuildNumberRing(const CGaugeSettings& st, int nNumberRadius, int nLabelStep);

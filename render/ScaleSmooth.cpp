@@ -4,15 +4,16 @@
 
 #include "gauge/Angles.h"
 #include "gauge/Dpi.h"
-#include "gauge/View.h"
-#include "render/GdiScoped.h"
-#include "render/GdipObjects.h"
+#include "gauge/Parts.h"
+#include "gdi/GdiScoped.h"
+#include "gdi/GdipObjects.h"
 #include "render/ScaleLayout.h"
 
 namespace {
 
 // The drawing state of one call: the API, the graphics object on the frame and the scale pen.
 struct SmoothPainter {
+    const GaugeParts& p;
     const GdiplusApi& api;
     GpGraphics* pGraphics;
     GpPen* pPen;
@@ -26,7 +27,7 @@ struct SmoothPainter {
     void Ticks(const TickClass& ticks) const
     {
         const double dInner = PxD(ticks.nInnerRadius);
-        const double r = PxD(g_view.m_nRadius);
+        const double r = PxD(p.s.m_nRadius);
         for (const ScaleRay& ray : ticks.rays) {
             const double phi = RayDirection(ray);
             Line(PointAtF(dInner, 0.0, phi), PointAtF(r, 0.0, phi));
@@ -37,17 +38,17 @@ struct SmoothPainter {
     void FullLines(const std::vector<ScaleRay>& rays) const
     {
         for (const ScaleRay& ray : rays)
-            Line({ 0.0, 0.0 }, RayPoint(ray, PxD(g_view.m_nRadius)));
+            Line({ 0.0, 0.0 }, RayPoint(ray, PxD(p.s.m_nRadius)));
     }
 
     void NumberRing(int nNumberRadius, int nLabelStep) const
     {
-        CGdiObj<HRGN> rgnRing(BuildNumberRing(nNumberRadius, nLabelStep));
+        CGdiObj<HRGN> rgnRing(BuildNumberRing(p.s, nNumberRadius, nLabelStep));
         if (rgnRing == NULL)
             return;
         CGdipObj<GpBrush> brush(api.DeleteBrush);
         CGdipObj<GpRegion> region(api.DeleteRegion);
-        api.CreateSolidFill(OpaqueArgb(g_view.m_crKey), brush.Out());
+        api.CreateSolidFill(OpaqueArgb(p.d.m_crKey), brush.Out());
         api.CreateRegionHrgn(rgnRing, region.Out());
         api.FillRegion(pGraphics, brush, region);
     }
@@ -63,23 +64,23 @@ struct SmoothPainter {
 
 } // namespace
 
-bool SmoothScaleChosen()
+bool SmoothScaleChosen(const CGaugeSettings& st)
 {
-    return g_view.m_nNoSmoothing == 0 && g_view.m_nLayeredMode != 2;
+    return st.m_nNoSmoothing == kSmoothingOn && st.m_nLayeredMode != kLayeredKeyed;
 }
 
-void DrawScaleSmooth(HDC hdc, int nLabelStep, int nNumberRadius)
+void DrawScaleSmooth(HDC hdc, const GaugeParts& p, int nLabelStep, int nNumberRadius)
 {
-    const GdiplusApi& api = g_view.Api();
-    const ScaleLayout layout = LayOutScale(nLabelStep, nNumberRadius);
+    const GdiplusApi& api = p.api;
+    const ScaleLayout layout = LayOutScale(p.s, nLabelStep, nNumberRadius);
     // A failed call leaves a null object behind; the calls after it fail quietly.
     CGdipObj<GpGraphics> graphics(api.DeleteGraphics);
     api.CreateFromHDC(hdc, graphics.Out());
     api.SetSmoothingMode(graphics, kSmoothingAntiAlias);
     CGdipObj<GpPen> pen(api.DeletePen);
-    api.CreatePen1(OpaqueArgb(g_view.m_crScale), 1.0f, kUnitWorld, pen.Out());
+    api.CreatePen1(OpaqueArgb(p.s.m_crScale), 1.0f, kUnitWorld, pen.Out());
 
-    const SmoothPainter painter{ api, graphics, pen };
+    const SmoothPainter painter{ p, api, graphics, pen };
     for (const TickClass& ticks : layout.ticks)
         painter.Ticks(ticks);
     painter.FullLines(layout.axisLines);

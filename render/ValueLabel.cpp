@@ -5,8 +5,8 @@
 
 #include "gauge/Angles.h"
 #include "gauge/Dpi.h"
-#include "gauge/View.h"
-#include "render/GdiScoped.h"
+#include "gauge/Parts.h"
+#include "gdi/GdiScoped.h"
 
 namespace {
 
@@ -14,22 +14,22 @@ namespace {
 const SIZE kFallbackText = { 42, 14 };
 
 // The text's extent in pixels, in the value font made at the gauge's DPI.
-SIZE MeasureProbe(HDC hdc)
+SIZE MeasureProbe(HDC hdc, const GaugeParts& p)
 {
     wchar_t sz[64];
-    FormatProbeText(sz);
+    FormatProbeText(p.s, sz);
     const SIZE sizeFallback = { Px(kFallbackText.cx), Px(kFallbackText.cy) };
     SIZE size = sizeFallback;
-    CSelection selFont(hdc, g_view.m_hfontValue);
+    CSelection selFont(hdc, p.d.m_hfontValue);
     if (!selFont.Ok() || !GetTextExtentPoint32W(hdc, sz, (int)wcslen(sz), &size))
         size = sizeFallback;
     return size;
 }
 
 // Distance of the text line from the base line: 30 to its middle, closer on small gauges.
-double AcrossDistance(int cy)
+double AcrossDistance(const CGaugeSettings& st, int cy)
 {
-    const int r = g_view.m_nRadius;
+    const int r = st.m_nRadius;
     double d = PxD(30) - cy * 0.5;
     if (r < 80) {
         d = d * (r - 10) / 70;
@@ -40,11 +40,11 @@ double AcrossDistance(int cy)
 }
 
 // Along the base line: centred, or into the quarter beside it.
-int AlongCentre(int w)
+int AlongCentre(const CGaugeSettings& st, int w)
 {
-    if (g_view.m_nShapeKind != 90)
+    if (st.m_nShapeKind != 90)
         return 0;
-    return g_view.m_nAway == 90 ? -(w + Px(6)) : w + Px(6);
+    return st.m_nAway == 90 ? -(w + Px(6)) : w + Px(6);
 }
 
 HRGN PlateRegion(const PlateLayout& plate)
@@ -55,16 +55,16 @@ HRGN PlateRegion(const PlateLayout& plate)
 }
 
 // A held reading is framed in the value colour: a shape, seen without telling colours apart.
-void FillPlate(HDC hdc, const PlateLayout& plate, bool bHeld)
+void FillPlate(HDC hdc, const GaugeParts& p, const PlateLayout& plate)
 {
-    CGdiObj<HBRUSH> brLabel(CreateSolidBrush(g_view.m_crLabel));
+    CGdiObj<HBRUSH> brLabel(CreateSolidBrush(p.d.m_crLabel));
     CGdiObj<HRGN> rgnPlate(PlateRegion(plate));
     if (brLabel == NULL || rgnPlate == NULL)
         return;
     FillRgn(hdc, rgnPlate, brLabel);
-    if (!bHeld)
+    if (!p.g.m_bHeld)
         return;
-    CGdiObj<HBRUSH> brFrame(CreateSolidBrush(g_view.m_crValue));
+    CGdiObj<HBRUSH> brFrame(CreateSolidBrush(p.s.m_crValue));
     const int nWidth = Px(2);
     if (brFrame != NULL)
         FrameRgn(hdc, rgnPlate, brFrame, nWidth, nWidth);
@@ -72,40 +72,38 @@ void FillPlate(HDC hdc, const PlateLayout& plate, bool bHeld)
 
 } // namespace
 
-void FormatProbeText(wchar_t (&sz)[64])
+void FormatProbeText(const CGaugeSettings& st, wchar_t (&sz)[64])
 {
-    const CTessmarView& v = g_view;
-    switch (v.m_nMeasureKind) {
-    case 1:
+    switch (st.m_nMeasureKind) {
+    case kMeasureDegreesMinutes:
         swprintf(sz, 64, L"888-88");
         break;
-    case 2:
-        swprintf(sz, 64, L"%.*f", v.m_nDecimalRadian, 8.8888);
+    case kMeasureRadians:
+        swprintf(sz, 64, L"%.*f", st.m_nDecimalRadian, 8.8888);
         break;
-    case 3:
-        swprintf(sz, 64, L"%.*f", v.m_nDecimalPercent, 888.88);
+    case kMeasurePercent:
+        swprintf(sz, 64, L"%.*f", st.m_nDecimalPercent, 888.88);
         break;
-    case 4:
-        swprintf(sz, 64, L"%.*f", v.m_nDecimalGrad, 18.88);
+    case kMeasureGradient:
+        swprintf(sz, 64, L"%.*f", st.m_nDecimalGrad, 18.88);
         break;
     default:
-        swprintf(sz, 64, L"%.*f", v.m_nDecimalDegree, 888.88);
+        swprintf(sz, 64, L"%.*f", st.m_nDecimalDegree, 888.88);
         break;
     }
 }
 
 // Laid out in pixels: the text's extent as measured, the drawing rule's lengths scaled.
-PlateLayout PlaceValuePlate(SIZE sizeText)
+PlateLayout PlaceValuePlate(const CGaugeSettings& st, SIZE sizeText)
 {
-    const CTessmarView& v = g_view;
     const int cy = sizeText.cy;
-    const double d = AcrossDistance(cy);
+    const double d = AcrossDistance(st, cy);
     const int w = sizeText.cx / 2;
-    const int c = AlongCentre(w);
+    const int c = AlongCentre(st, w);
     const int nRim = Px(4);
     const int nEdge = Px(2);
     PlateLayout plate = {};
-    if (v.m_nShapeKind == 360) {
+    if (st.m_nShapeKind == 360) {
         // The full circle's plate ignores the base angle and always stands upright.
         const int m = (int)d;
         plate.bUpright = true;
@@ -114,25 +112,24 @@ PlateLayout PlaceValuePlate(SIZE sizeText)
         plate.nEscapement = 0;
         return plate;
     }
-    const double phi = DegreesToRadians(v.m_dBaseAngle);
-    auto at = [&](int nAlong, double dAcross) { return PointAtD(nAlong, dAcross, v.m_bReverse, phi); };
+    const double phi = DegreesToRadians(st.m_dBaseAngle);
+    auto at = [&](int nAlong, double dAcross) { return PointAtD(nAlong, dAcross, st.m_bReverse, phi); };
     plate.corners = { at(c - w - nRim, d - nEdge), at(c - w - nRim, d + cy + nEdge),
                       at(c + w + nRim, d + cy + nEdge), at(c + w + nRim, d - nEdge) };
-    int a = (int)std::floor(v.m_dBaseAngle + 0.5);
+    int a = (int)std::floor(st.m_dBaseAngle + 0.5);
     NormalizeDegrees(a);
     // On the left half the text runs against the base line, so that it never stands on its head.
     const bool bLeft = (a + 90) % 360 >= 180;
     plate.nEscapement = bLeft ? -10 * a - 1800 : -10 * a;
     // Top-centre text hangs toward the clockwise side of its own base line.
-    plate.ptText = at(c, bLeft == v.m_bReverse ? d : d + cy);
+    plate.ptText = at(c, bLeft == st.m_bReverse ? d : d + cy);
     return plate;
 }
 
-void DrawValueLabel(HDC hdc, bool bHeld)
+void DrawValueLabel(HDC hdc, const GaugeParts& p)
 {
-    const PlateLayout plate = PlaceValuePlate(MeasureProbe(hdc));
-    FillPlate(hdc, plate, bHeld);
-    CTessmarView& v = g_view;
-    v.m_ptValueText = plate.ptText;
-    v.m_lfValue.lfEscapement = v.m_lfValue.lfOrientation = plate.nEscapement;
+    const PlateLayout plate = PlaceValuePlate(p.s, MeasureProbe(hdc, p));
+    FillPlate(hdc, p, plate);
+    p.g.m_ptValueText = plate.ptText;
+    p.d.m_lfValue.lfEscapement = p.d.m_lfValue.lfOrientation = plate.nEscapement;
 }

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "gauge/Parts.h"
+
 #include <array>
 
 struct PlateLayout {
@@ -14,10 +16,10 @@ struct PlateLayout {
 };
 
 // The widest text the current unit and decimals produce.
-void FormatProbeText(wchar_t (&sz)[64]);
+void FormatProbeText(const CGaugeSettings& st, wchar_t (&sz)[64]);
 // The plate and text placement for text of the given extent (pixels at the gauge's DPI).
-PlateLayout PlaceValuePlate(SIZE sizeText);
+PlateLayout PlaceValuePlate(const CGaugeSettings& st, SIZE sizeText);
 
 // Fills the plate into the frame (viewport at the centre) and sets m_ptValueText and the
 // escapement of m_lfValue for the live layer; a held reading's plate is framed.
-void DrawValueLabel(HDC hdc, bool bHeld);
+void DrawValueLabel(HDC hdc, const GaugeParts& p);

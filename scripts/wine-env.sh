@@ -107,6 +107,20 @@ wine_prefix_ready() {
   [[ -e $WINEPREFIX/$TESSMAR_PREFIX_STAMP ]] && [[ $(<"$WINEPREFIX/$TESSMAR_PREFIX_STAMP") == "$(wine_loaders)" ]]
 }
 
+# Makes $WINEPREFIX a copy of the ready prefix $1. The system folders (over a gigabyte of DLLs
+# that Wine only reads) are hard links to the original's files; everything else, the registry
+# among it, is a copy of its own.
+wine_copy_prefix() {
+  local base=$1
+  rm -rf "$WINEPREFIX"
+  cp -al "$base" "$WINEPREFIX"
+  find "$WINEPREFIX" -type f -links +1 \
+    -not -path "$WINEPREFIX/drive_c/windows/system32/*" \
+    -not -path "$WINEPREFIX/drive_c/windows/syswow64/*" \
+    -not -path "$WINEPREFIX/drive_c/windows/winsxs/*" \
+    -exec sh -c 'for f; do cp -p "$f" "$f.copy" && mv -f "$f.copy" "$f"; done' sh {} +
+}
+
 # Makes $WINEPREFIX a copy of the ready prefix $1 whose display DPI (LogPixels) is $2, once: a
 # copy (about a second) instead of a new prefix (about 13). The DPI is set before any session
 # of the copy starts, so that the desktop, the tray and every program see it from their start.
@@ -114,8 +128,7 @@ wine_dpi_prefix() {
   local base=$1 dpi=$2 stamp=.tessmar-dpi-$2
   wine_prefix_ready && [[ -e $WINEPREFIX/$stamp && ! $base/$TESSMAR_PREFIX_STAMP -nt $WINEPREFIX/$stamp ]] && return
   [[ -e $base/$TESSMAR_PREFIX_STAMP ]] || { echo "no ready prefix to copy at $base" >&2; return 1; }
-  rm -rf "$WINEPREFIX"
-  cp -a "$base" "$WINEPREFIX"
+  wine_copy_prefix "$base"
   rm -f "$WINEPREFIX"/.tessmar-dpi-*
   # The copy's own server, without a display: reg.exe needs neither desktop nor explorer.
   DISPLAY='' wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f

@@ -5,6 +5,8 @@
 
 #include "app/About.h"
 #include "dialogs/DlgBase.h"
+#include "gauge/TrayIcons.h"
+#include "hook/Messages.h"
 #include "res/resource.h"
 #include "tests/support/GaugeFixture.h"
 #include "tests/support/ShellScreen.h"
@@ -58,7 +60,7 @@ bool ForwardAfterTrayClick(HWND hDlg)
                                      100, NULL, NULL, NULL, NULL);
     SetForegroundWindow(hwndOther);
     const bool bOtherInFront = GetForegroundWindow() == hwndOther;
-    SendMessageW(s_hwndOwner, 0x8081, 32898, WM_LBUTTONDOWN);
+    SendMessageW(s_hwndOwner, WM_APP_TRAYICON, kTrayIconId, WM_LBUTTONDOWN);
     const bool bForward = GetForegroundWindow() == hDlg;
     DestroyWindow(hwndOther);
     return bOtherInFront && bForward;

@@ -6,11 +6,12 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/Messages.h"
-#include "app/Plural.h"
 #include "app/WndProc.h"
+#include "copies/Plural.h"
 #include "gauge/Angles.h"
 #include "gauge/View.h"
+#include "hook/HookMouse.h"
+#include "hook/Messages.h"
 #include "tests/support/GaugeFixture.h"
 #include "tests/support/Pixels.h"
 

@@ -9,12 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/Messages.h"
 #include "app/PaintPacing.h"
 #include "app/Window.h"
 #include "app/WndProc.h"
 #include "gauge/Angles.h"
 #include "gauge/View.h"
+#include "hook/HookMouse.h"
+#include "hook/Messages.h"
 #include "tests/support/GaugeFixture.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "dialogs/DlgBase.h"
+#include "gauge/TrayIcons.h"
 #include "gauge/View.h"
+#include "hook/Messages.h"
 #include "res/resource.h"
 #include "tests/support/GaugeFixture.h"
 #include "tests/support/MenuProbe.h"
 
 namespace {
-
-const UINT kTrayMessage = 0x8081;
 
 // What the open popup menu of this thread looked like, read from inside its modal loop.
 struct MenuSeen {
@@ -57,7 +57,7 @@ protected:
         s_chChoose = chChoose;
         SetCursorPos(pt.x, pt.y);
         const UINT_PTR idTimer = SetTimer(NULL, 0, 50, ProbeMenu);
-        SendMessageW(m_hwnd, kTrayMessage, 32898, WM_RBUTTONUP);
+        SendMessageW(m_hwnd, WM_APP_TRAYICON, kTrayIconId, WM_RBUTTONUP);
         KillTimer(NULL, idTimer);
         PumpMessages();
         return s_menuSeen;
@@ -106,7 +106,7 @@ TEST_F(TrayMouseTest, DoubleClickHidesAndThenShowsTheGauge)
 {
     ASSERT_NE(nullptr, OpenGauge(""));
     for (bool bVisibleAfter : { false, true }) {
-        PostMessageW(m_hwnd, kTrayMessage, 32898, WM_LBUTTONDBLCLK);
+        PostMessageW(m_hwnd, WM_APP_TRAYICON, kTrayIconId, WM_LBUTTONDBLCLK);
         PumpMessages();
         EXPECT_EQ(bVisibleAfter, IsWindowVisible(m_hwnd) != FALSE);
     }
@@ -122,7 +122,7 @@ TEST_F(TrayMouseTest, ButtonDownBringsTheGaugeForward)
         SetForegroundWindow(hwndOther);
         PumpMessages();
         ASSERT_EQ(hwndOther, GetForegroundWindow());
-        SendMessageW(m_hwnd, kTrayMessage, 32898, uButton);
+        SendMessageW(m_hwnd, WM_APP_TRAYICON, kTrayIconId, uButton);
         EXPECT_EQ(m_hwnd, GetForegroundWindow()) << "button message " << uButton;
         DestroyWindow(hwndOther);
     }

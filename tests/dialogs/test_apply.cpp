@@ -111,6 +111,31 @@ TEST_F(ApplyToGauge, CopiesEveryEditedSettingAndKeepsTheWorkingCopy)
     EXPECT_EQ(m_hDlg, g_hSetteiDlg);
 }
 
+// What the gauge changes while the dialog is open (turns, moves, menu flags) is not the
+// dialog's: Apply leaves it as the gauge has it, not as it was when the dialog opened.
+TEST_F(ApplyToGauge, KeepsWhatTheGaugeChangedWhileTheDialogWasOpen)
+{
+    ASSERT_NE(nullptr, OpenDialog(kCentred));
+    CTessmarView& v = g_view;
+    v.m_dBaseAngle = 30.0;
+    v.m_bReverse = !v.m_bReverse;
+    v.m_bArm = !v.m_bArm;
+    v.m_bTopmost = !v.m_bTopmost;
+    v.m_nRadius = 150;
+    v.m_crCustColors[3] = 0x123456;
+    const CGaugeSettings before = v;
+    g_pSetteiDlg->m_crValue = 0x0000FF;
+    Apply();
+
+    EXPECT_EQ(0x0000FFu, v.m_crValue);
+    EXPECT_DOUBLE_EQ(30.0, v.m_dBaseAngle);
+    EXPECT_EQ(before.m_bReverse, v.m_bReverse);
+    EXPECT_EQ(before.m_bArm, v.m_bArm);
+    EXPECT_EQ(before.m_bTopmost, v.m_bTopmost);
+    EXPECT_EQ(150, v.m_nRadius);
+    EXPECT_EQ(0x123456u, v.m_crCustColors[3]);
+}
+
 TEST_F(ApplyToGauge, ShapeAndMarginChangeTheWindowRegion)
 {
     ASSERT_NE(nullptr, OpenDialog(kCentred));
@@ -209,9 +234,9 @@ TEST_F(ApplyToGauge, ColoursReachTheFramePixels)
     EXPECT_EQ(0, count(crOldScale));
 
     const POINT o = g_view.m_ptOriginClient;
-    const POINT turn = TurnHandleCentre();
+    const POINT turn = TurnHandleCentre(g_view);
     EXPECT_EQ(0x00C000u, frame.At(o.x + turn.x, o.y + turn.y));
-    const std::array<POINT, 4> corners = SizeHandleCorners();
+    const std::array<POINT, 4> corners = SizeHandleCorners(g_view);
     const int x = (corners[0].x + corners[1].x + corners[2].x + corners[3].x) / 4;
     const int y = (corners[0].y + corners[1].y + corners[2].y + corners[3].y) / 4;
     EXPECT_EQ(0xC000C0u, frame.At(o.x + x, o.y + y));

@@ -13,11 +13,11 @@
 #include "gauge/Settings.h"
 #include "gauge/TrayIcons.h"
 #include "gauge/View.h"
-#include "interact/Layout.h"
 #include "tests/dialogs/ChooserDriver.h"
 #include "tests/dialogs/SetteiFixture.h"
 #include "tests/support/Files.h"
 #include "tests/support/ShellScreen.h"
+#include "window/Layout.h"
 
 namespace {
 
@@ -208,13 +208,13 @@ TEST_F(ColourChooser, CancelledChooserLeavesTheWorkingCopy)
 TEST_F(ColourChooser, CustomColourIsSharedAndSavedEvenWhenTheSettingsAreCancelled)
 {
     ASSERT_NE(nullptr, OpenDialog());
-    ASSERT_EQ(0x000000u, g_crCustColors[0]);
+    ASSERT_EQ(0x000000u, g_view.m_crCustColors[0]);
     ASSERT_TRUE(PressColourButton(1053, [](HWND hChooser) {
         TypeChooserColour(hChooser, RGB(0x12, 0x34, 0x56));
         PressChooserButton(hChooser, COLOR_ADD);
         PressChooserButton(hChooser, IDCANCEL);
     }));
-    EXPECT_EQ(RGB(0x12, 0x34, 0x56), g_crCustColors[0]);
+    EXPECT_EQ(RGB(0x12, 0x34, 0x56), g_view.m_crCustColors[0]);
 
     // The next run, from another button, shows the same custom colour in its first box.
     bool bShown = false;

@@ -1,8 +1,7 @@
 #include "tests/e2e/Clipboard.h"
 
+#include "res/resource.h"
 #include "tests/e2e/Driver.h"
-
-static const WPARAM kCopyValue = 32775;
 
 std::wstring ClipboardText()
 {
@@ -35,6 +34,6 @@ void PutOnClipboard(HWND hwndOwner, const std::wstring& str)
 
 std::wstring CopiedValue(const CGaugeProcess& gauge)
 {
-    SendMessageW(gauge.Window(), WM_COMMAND, kCopyValue, 0);
+    SendMessageW(gauge.Window(), WM_COMMAND, ID_COPY_VALUE, 0);
     return ClipboardText();
 }

@@ -1,6 +1,6 @@
 #include "tests/e2e/HookOwner.h"
 
-#include "tests/support/Exports.h"
+#include "probes/Exports.h"
 #include "tests/support/Files.h"
 
 // The owner is a private static; the library exports it as data under its decorated name. It

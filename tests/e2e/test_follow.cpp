@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "hook/Messages.h"
+#include "res/resource.h"
 #include "tests/e2e/Clipboard.h"
 #include "tests/e2e/Driver.h"
 #include "tests/e2e/HookOwner.h"
 
 namespace {
-
-const WPARAM kCopyValue = 32775;
 
 // Pixels of exactly the value colour within a distance of a screen point, shifted so that
 // their bounding box starts at (0, 0): the shape of the value text wherever the plate puts it.
@@ -137,7 +137,7 @@ protected:
     static void Close(CGaugeProcess& gauge) { EXPECT_EQ(0u, gauge.CloseWithEsc()); }
 
     // Moves the cursor and waits until every gauge copies what it should read there.
-    static void ExpectFollowing(const POINT& pt, std::initializer_list<std::pair<const CGaugeProcess*, const wchar_t*>> expected)
+    static void ExpectFollowing(const POINT& pt, const std::vector<std::pair<const CGaugeProcess*, const wchar_t*>>& expected)
     {
         SendCursorTo(pt.x, pt.y);
         for (const auto& e : expected) {
@@ -180,45 +180,46 @@ protected:
 
 } // namespace
 
-TEST_F(Copies, ThreeCopiesFollowAndTheHookPassesOnWhenTheOwnerCloses)
+// Three copies follow the cursor; they close one by one, the hook's owner first or last, and
+// the ones left go on following: a closing owner hands the hook on, any other just leaves.
+TEST_F(Copies, TheCopiesLeftFollowWhicheverCloses)
 {
-    CGaugeProcess& a = Start(L"TessA", kIniA);
-    CGaugeProcess& b = Start(L"TessB", kIniB);
-    CGaugeProcess& c = Start(L"TessC", kIniC);
-    const Sight& s0 = kSights[0];
-    ExpectFollowing(s0.pt, { { &a, s0.pszA }, { &b, s0.pszB }, { &c, s0.pszC } });
+    const struct {
+        const char* pszOrder;
+        int nClosing[2];   // A 0, B 1, C 2; the last one closes at the end
+    } rows[] = {
+        { "owner first", { 0, 1 } },
+        { "owner last", { 1, 2 } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszOrder);
+        CGaugeProcess* gauges[] = { &Start(L"TessA", kIniA), &Start(L"TessB", kIniB), &Start(L"TessC", kIniC) };
+        bool bOpen[] = { true, true, true };
+        auto expectOpenFollowing = [&](const Sight& sight) {
+            const wchar_t* const readings[] = { sight.pszA, sight.pszB, sight.pszC };
+            std::vector<std::pair<const CGaugeProcess*, const wchar_t*>> expected;
+            for (int i = 0; i < 3; i++)
+                if (bOpen[i])
+                    expected.push_back({ gauges[i], readings[i] });
+            ExpectFollowing(sight.pt, expected);
+        };
+        expectOpenFollowing(kSights[0]);
 
-    // A copy told to list itself, or to unlist a window it never listed, goes on as before.
-    PostMessageW(b.Window(), 0x80FD, 2, (LPARAM)b.Window());
-    PostMessageW(a.Window(), 0x80FD, 3, (LPARAM)GetDesktopWindow());
-    PostMessageW(c.Window(), 0x80FD, 3, (LPARAM)GetDesktopWindow());
-    const Sight& s1 = kSights[1];
-    ExpectFollowing(s1.pt, { { &a, s1.pszA }, { &b, s1.pszB }, { &c, s1.pszC } });
+        // A copy told to list itself, or to unlist a window it never listed, goes on as before.
+        PostMessageW(gauges[1]->Window(), WM_APP_PLURAL, 2, (LPARAM)gauges[1]->Window());
+        PostMessageW(gauges[0]->Window(), WM_APP_PLURAL, 3, (LPARAM)GetDesktopWindow());
+        PostMessageW(gauges[2]->Window(), WM_APP_PLURAL, 3, (LPARAM)GetDesktopWindow());
+        expectOpenFollowing(kSights[1]);
 
-    // A owned the hook: B takes it over, and B and C go on following.
-    Close(a);
-    const Sight& s2 = kSights[2];
-    ExpectFollowing(s2.pt, { { &b, s2.pszB }, { &c, s2.pszC } });
-    Close(b);
-    const Sight& s3 = kSights[3];
-    ExpectFollowing(s3.pt, { { &c, s3.pszC } });
-    Close(c);
-}
-
-TEST_F(Copies, ClosingACopyThatDoesNotOwnTheHookLeavesTheOthersFollowing)
-{
-    CGaugeProcess& a = Start(L"TessA", kIniA);
-    CGaugeProcess& b = Start(L"TessB", kIniB);
-    CGaugeProcess& c = Start(L"TessC", kIniC);
-    const Sight& s0 = kSights[0];
-    ExpectFollowing(s0.pt, { { &a, s0.pszA }, { &b, s0.pszB }, { &c, s0.pszC } });
-    Close(b);
-    const Sight& s1 = kSights[1];
-    ExpectFollowing(s1.pt, { { &a, s1.pszA }, { &c, s1.pszC } });
-    Close(c);
-    const Sight& s2 = kSights[2];
-    ExpectFollowing(s2.pt, { { &a, s2.pszA } });
-    Close(a);
+        for (int k = 0; k < 2; k++) {
+            Close(*gauges[row.nClosing[k]]);
+            bOpen[row.nClosing[k]] = false;
+            expectOpenFollowing(kSights[2 + k]);
+        }
+        for (int i = 0; i < 3; i++)
+            if (bOpen[i])
+                Close(*gauges[i]);
+    }
 }
 
 TEST_F(Copies, TheNextCopyOwnsTheHookAfterTheLastOneClosedOrWasKilled)
@@ -321,7 +322,7 @@ TEST(Clipboard, CopyFailsCleanlyWhileAnotherProcessHoldsTheClipboard)
     PutOnClipboard(hwndHolder, L"kept");
     ASSERT_TRUE(OpenClipboard(hwndHolder));
     // Sent, so the copy has been tried by the time this returns.
-    SendMessageW(gauge.Window(), WM_COMMAND, kCopyValue, 0);
+    SendMessageW(gauge.Window(), WM_COMMAND, ID_COPY_VALUE, 0);
     CloseClipboard();
     EXPECT_EQ(L"kept", ClipboardText());
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "res/resource.h"
 #include "tests/e2e/Driver.h"
 #include "tests/e2e/Input.h"
 #include "tests/support/Files.h"
@@ -208,7 +209,7 @@ TEST_F(Interaction, ReversingKeepsTheCentreAfterArrowMoves)
     TapKey(VK_UP);
     ASSERT_TRUE(WaitUntil([&] { return WindowRect(hwnd).top == rcStart.top - 1; }));
 
-    PostMessageW(hwnd, WM_COMMAND, 32776 /* reverse */, 0);
+    PostMessageW(hwnd, WM_COMMAND, ID_REVERSE, 0);
     // Reversed, the half disc lies above the base line.
     ASSERT_TRUE(WaitUntil([&] { return RegionHolds(hwnd, kRadius, kRadius - 60); }));
     EXPECT_FALSE(RegionHolds(hwnd, kRadius, kRadius + 60));
@@ -224,10 +225,10 @@ TEST_F(Interaction, ABaseDirectionChosenWhileHiddenShowsTheGauge)
 {
     HWND hwnd = Start(L"base-hidden");
     ASSERT_NE(nullptr, hwnd);
-    PostMessageW(hwnd, WM_COMMAND, 32774 /* hide */, 0);
+    PostMessageW(hwnd, WM_COMMAND, ID_HIDE, 0);
     ASSERT_TRUE(WaitUntil([hwnd] { return !IsWindowVisible(hwnd); }));
 
-    PostMessageW(hwnd, WM_COMMAND, 32778 /* up */, 0);
+    PostMessageW(hwnd, WM_COMMAND, ID_BASE_UP, 0);
     ASSERT_TRUE(WaitUntil([hwnd] { return IsWindowVisible(hwnd) != FALSE; }));
     // Base line pointing up: the half disc lies to its clockwise side, the right.
     EXPECT_TRUE(RegionHolds(hwnd, kRadius + 60, kRadius));

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "res/resource.h"
 #include "tests/e2e/Clipboard.h"
 #include "tests/e2e/Driver.h"
 #include "tests/e2e/Input.h"
@@ -330,14 +331,14 @@ TEST_F(Scaled, SettingsDialogSwatchesHaveTheScaledSize)
 {
     HWND hwnd = Start(kCentreIni);
     ASSERT_NE(nullptr, hwnd);
-    PostMessageW(hwnd, WM_COMMAND, 32771, 0);  // ID_SETTINGS
+    PostMessageW(hwnd, WM_COMMAND, ID_SETTINGS, 0);
     HWND hDlg = NULL;
     ASSERT_TRUE(WaitUntil([&hDlg] {
         hDlg = FindWindowW(L"#32770", L"設定 - Tessmar");
         return hDlg != NULL && IsWindowVisible(hDlg);
     }));
     // Background, scale and value swatches, in the default colours.
-    const struct { int nId; COLORREF cr; } swatches[] = { { 1052, kKey }, { 1054, kScale }, { 1056, kValue } };
+    const struct { int nId; COLORREF cr; } swatches[] = { { IDC_SWATCH_BACKGROUND, kKey }, { IDC_SWATCH_SCALE, kScale }, { IDC_SWATCH_VALUE, kValue } };
     for (const auto& swatch : swatches) {
         RECT rc = {};
         GetWindowRect(GetDlgItem(hDlg, swatch.nId), &rc);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "res/resource.h"
 #include "tests/e2e/Driver.h"
 #include "tests/support/Files.h"
 
@@ -60,7 +61,7 @@ TEST(Start, MinimisedShowCommandStartsHidden)
     HWND hwnd = gauge.WaitWindow();
     ASSERT_NE(nullptr, hwnd);
     EXPECT_FALSE(IsWindowVisible(hwnd));
-    PostMessageW(hwnd, WM_COMMAND, 32773 /* show */, 0);
+    PostMessageW(hwnd, WM_COMMAND, ID_SHOW, 0);
     EXPECT_TRUE(WaitUntil([hwnd] { return IsWindowVisible(hwnd) != FALSE; }));
     EXPECT_EQ(18, WindowRect(hwnd).left);
     CloseWithEsc(gauge);

@@ -52,7 +52,7 @@ TEST(DisplayAngle, FollowsTheDirectionRule)
     };
     for (const Row& row : rows) {
         UseRule(row.rule);
-        EXPECT_DOUBLE_EQ(row.dOut, DisplayAngle(row.dIn)) << "in " << row.dIn;
+        EXPECT_DOUBLE_EQ(row.dOut, DisplayAngle(g_view, row.dIn)) << "in " << row.dIn;
     }
     UseRule(kAuto);
 }
@@ -62,11 +62,11 @@ TEST(DisplayAngle, IntegerFormNormalisesByRemainder)
     UseRule(kAuto);
     const int rows[][2] = { { -10, 350 }, { -360, 0 }, { -361, 359 }, { 720, 0 }, { 359, 359 } };
     for (const auto& row : rows)
-        EXPECT_EQ(row[1], DisplayAngleInt(row[0])) << "in " << row[0];
+        EXPECT_EQ(row[1], DisplayAngleInt(g_view, row[0])) << "in " << row[0];
     UseRule(kFoldGradient);
-    EXPECT_EQ(269, DisplayAngleInt(269));
-    EXPECT_EQ(270, DisplayAngleInt(90));
-    EXPECT_EQ(90, DisplayAngleInt(270));
+    EXPECT_EQ(269, DisplayAngleInt(g_view, 269));
+    EXPECT_EQ(270, DisplayAngleInt(g_view, 90));
+    EXPECT_EQ(90, DisplayAngleInt(g_view, 270));
     UseRule(kAuto);
 }
 

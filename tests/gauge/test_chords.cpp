@@ -8,7 +8,6 @@
 #include "gauge/Chords.h"
 #include "gauge/ModulePath.h"
 #include "gauge/Settings.h"
-#include "gauge/TwoLines.h"
 #include "gauge/View.h"
 #include "tests/support/Files.h"
 
@@ -175,7 +174,7 @@ TEST_F(ChordSettings, EachKeyReadsItsChordAndIsWrittenBackAfterTheArmKey)
     };
     for (const Row& row : rows) {
         Load(std::string(row.pszIni) + "\r\n");
-        EXPECT_EQ(Narrow(row.pszLoaded), Narrow(FormatChord(g_twoLines.m_chords[row.nSlot]))) << row.pszIni;
+        EXPECT_EQ(Narrow(row.pszLoaded), Narrow(FormatChord(g_view.m_chords[row.nSlot]))) << row.pszIni;
         DeleteFileW(m_strIni.c_str());
         LoadSaveSettings(false);
         EXPECT_EQ(row.pszWritten, IniValue(m_strIni, ChordSlotKeyA(row.nSlot).c_str())) << row.pszIni;
@@ -189,7 +188,7 @@ TEST_F(ChordSettings, EachKeyReadsItsChordAndIsWrittenBackAfterTheArmKey)
 TEST_F(ChordSettings, ATextTooLongForTheBufferIsNoChord)
 {
     Load("HOTKEY_COPY=Ctrl+Q" + std::string(300, ' ') + "x\r\n");
-    EXPECT_EQ("Ctrl+Alt+Shift+C", Narrow(FormatChord(g_twoLines.m_chords[kChordCopy])));
+    EXPECT_EQ("Ctrl+Alt+Shift+C", Narrow(FormatChord(g_view.m_chords[kChordCopy])));
 }
 
 } // namespace

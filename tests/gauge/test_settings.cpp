@@ -119,7 +119,7 @@ TEST_F(SettingsFile, MissingFileGivesDefaultsAndClosingWritesEveryKeyInOrder)
         EXPECT_EQ(1, v.m_nNoSmoothing);
     }
     for (int i = 0; i < 16; i++)
-        EXPECT_EQ((COLORREF)(i * 0x101010), g_crCustColors[i]);
+        EXPECT_EQ((COLORREF)(i * 0x101010), g_view.m_crCustColors[i]);
 
     const std::vector<std::string> keys = SavedKeys();
     EXPECT_EQ(std::vector<std::string>(std::begin(kKeyOrder), std::end(kKeyOrder)), keys);

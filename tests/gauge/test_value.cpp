@@ -25,7 +25,7 @@ protected:
     static std::wstring Text()
     {
         wchar_t sz[kcchValueText];
-        FormatValue(sz);
+        FormatValue(g_view, g_view.m_dMeasured, sz);
         return sz;
     }
 

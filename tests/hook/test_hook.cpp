@@ -9,7 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/Messages.h"
+#include "hook/HookMouse.h"
+#include "hook/Messages.h"
 #include "tests/e2e/Driver.h"
 
 // The test process plays one copy: its own window calls Set and Release on the library that

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "gauge/View.h"
-#include "render/Frame.h"
 #include "render/Handles.h"
+#include "window/Shape.h"
 
 void InteractTest::SetUp()
 {
@@ -30,13 +30,13 @@ POINT InteractTest::Client(int dx, int dy) const
 
 POINT InteractTest::TurnHandle() const
 {
-    const POINT c = TurnHandleCentre();
+    const POINT c = TurnHandleCentre(g_view);
     return Client(c.x, c.y);
 }
 
 POINT InteractTest::SizeHandle() const
 {
-    const std::array<POINT, 4> corners = SizeHandleCorners();
+    const std::array<POINT, 4> corners = SizeHandleCorners(g_view);
     return Client((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
 }
 

@@ -7,9 +7,10 @@
 #include <cmath>
 #include <string>
 
-#include "app/Messages.h"
 #include "gauge/Dpi.h"
 #include "gauge/View.h"
+#include "hook/HookMouse.h"
+#include "hook/Messages.h"
 #include "interact/Drag.h"
 #include "interact/HitTest.h"
 #include "interact/Keys.h"

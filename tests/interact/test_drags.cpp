@@ -13,9 +13,10 @@
 #include "interact/Drag.h"
 #include "interact/HitTest.h"
 #include "interact/Keys.h"
-#include "interact/Layout.h"
 #include "res/resource.h"
 #include "tests/interact/InteractFixture.h"
+#include "window/Layout.h"
+#include "window/Styling.h"
 
 namespace {
 

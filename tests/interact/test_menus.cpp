@@ -12,7 +12,6 @@
 #include "app/PopupMenu.h"
 #include "dialogs/DlgBase.h"
 #include "dialogs/Settei.h"
-#include "gauge/TwoLines.h"
 #include "gauge/View.h"
 #include "res/resource.h"
 #include "tests/interact/InteractFixture.h"
@@ -90,9 +89,9 @@ void CALLBACK ProbeMenu(HWND, UINT, UINT_PTR idTimer, DWORD)
 TEST_F(Menus, TheChordsOfTheSettingsFileStandAfterATab)
 {
     const CTwoLines saved = g_twoLines;
-    ASSERT_TRUE(ParseChord(L"Win+F7", g_twoLines.m_chords[kChordBase]));
-    ASSERT_TRUE(ParseChord(L"", g_twoLines.m_chords[kChordHold]));
-    ASSERT_TRUE(ParseChord(L"Alt+9", g_twoLines.m_chords[kChordShow]));
+    ASSERT_TRUE(ParseChord(L"Win+F7", g_view.m_chords[kChordBase]));
+    ASSERT_TRUE(ParseChord(L"", g_view.m_chords[kChordHold]));
+    ASSERT_TRUE(ParseChord(L"Alt+9", g_view.m_chords[kChordShow]));
     AdjustPopupMenu(m_hwnd, Main());
     g_twoLines = saved;
     // What follows the tab, in either language.

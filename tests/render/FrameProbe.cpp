@@ -1,7 +1,7 @@
 #include "tests/render/FrameProbe.h"
 
 #include "gauge/View.h"
-#include "render/Frame.h"
+#include "window/Shape.h"
 
 double BaseForOffsetOnRight(double a, bool bReverse)
 {

@@ -10,6 +10,7 @@
 #include "render/Frame.h"
 #include "tests/support/GaugeFixture.h"
 #include "tests/support/Pixels.h"
+#include "window/Shape.h"
 
 namespace {
 
@@ -170,8 +171,7 @@ TEST_F(Frame, FrameHoldsTheKeyColourAndPaintCopiesIt)
 
 TEST_F(Frame, PaintWithoutAFrameDrawsNothing)
 {
-    const HBITMAP hbmFrame = g_view.m_hbmFrame;
-    g_view.m_hbmFrame = NULL;
+    const HBITMAP hbmFrame = g_view.m_hbmFrame.Detach();
     HDC hdcScreen = GetDC(NULL);
     HDC hdc = CreateCompatibleDC(hdcScreen);
     HBITMAP hbm = CreateCompatibleBitmap(hdcScreen, 8, 8);
@@ -183,7 +183,7 @@ TEST_F(Frame, PaintWithoutAFrameDrawsNothing)
     DeleteDC(hdc);
     EXPECT_EQ(RGB(255, 255, 255), ReadBitmap(hbm).At(4, 4));
     DeleteObject(hbm);
-    g_view.m_hbmFrame = hbmFrame;
+    g_view.m_hbmFrame.Reset(hbmFrame);
 }
 
 TEST_F(Frame, OversizedRadiusIsHalvedUntilTheBitmapFits)

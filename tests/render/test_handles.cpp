@@ -57,8 +57,8 @@ TEST_F(Handles, RegionsSitWhereTheMarksAreDrawn)
         Rebuild(state);
         const std::string strCase = std::to_string(row.nShape) + " base " + std::to_string(row.dBase)
                                     + (row.bReverse ? " reversed" : "") + " away " + std::to_string(row.nAway);
-        const POINT ptTurn = TurnHandleCentre();
-        const std::array<POINT, 4> corners = SizeHandleCorners();
+        const POINT ptTurn = TurnHandleCentre(g_view);
+        const std::array<POINT, 4> corners = SizeHandleCorners(g_view);
         EXPECT_EQ(Str(row.ptTurn), Str(ptTurn)) << strCase;
         EXPECT_EQ(Str(row.ptSizeFirst), Str(corners[0])) << strCase;
         EXPECT_EQ(Str(row.ptSizeThird), Str(corners[2])) << strCase;

@@ -10,10 +10,10 @@
 #include "gauge/Angles.h"
 #include "gauge/Value.h"
 #include "gauge/View.h"
-#include "render/Frame.h"
 #include "render/Live.h"
 #include "tests/support/GaugeFixture.h"
 #include "tests/support/Pixels.h"
+#include "window/Shape.h"
 
 namespace {
 

@@ -39,7 +39,7 @@ void SetNumberState(int nShape, int nKind, int nRadius, double dBase = 0.0, bool
 std::vector<NumberPlace> Places()
 {
     const FrameParams p = FrameParamsFor(g_view.m_nShapeKind, g_view.m_nRadius);
-    return ScaleNumberPlaces(p.nLabelStep, p.nNumberRadius, kHalfHeight);
+    return ScaleNumberPlaces(g_view, p.nLabelStep, p.nNumberRadius, kHalfHeight);
 }
 
 std::vector<int> Values(const std::vector<NumberPlace>& places)
@@ -265,7 +265,7 @@ TEST_F(NumberFrame, NumbersStandAtTheirPlacesAndNowhereElseInTheRing)
         Rebuild(state);
         const FrameParams p = FrameParamsFor(row.nShape, row.nRadius);
         const int n = p.nNumberRadius;
-        const std::vector<NumberPlace> places = ScaleNumberPlaces(p.nLabelStep, n, HalfHeight());
+        const std::vector<NumberPlace> places = ScaleNumberPlaces(g_view, p.nLabelStep, n, HalfHeight());
         ASSERT_FALSE(places.empty());
         const std::string strCase = std::to_string(row.nShape) + " kind " + std::to_string(row.nKind) + " base "
                                     + std::to_string(row.dBase);

@@ -34,7 +34,7 @@ protected:
     SIZE ProbeExtent() const
     {
         wchar_t sz[64];
-        FormatProbeText(sz);
+        FormatProbeText(g_view, sz);
         HDC hdc = GetDC(NULL);
         HGDIOBJ hOld = SelectObject(hdc, g_view.m_hfontValue);
         SIZE size = {};
@@ -72,7 +72,7 @@ TEST(PlateProbe, WidestTextOfTheUnitAndDecimals)
         v.m_nMeasureKind = row.nKind;
         v.m_nDecimalDegree = v.m_nDecimalRadian = v.m_nDecimalPercent = v.m_nDecimalGrad = row.nDecimals;
         wchar_t sz[64];
-        FormatProbeText(sz);
+        FormatProbeText(g_view, sz);
         EXPECT_STREQ(row.pszProbe, sz) << row.nKind << "/" << row.nDecimals;
     }
     g_view.m_nMeasureKind = 0;
@@ -109,7 +109,7 @@ TEST(PlatePlacement, LiesAlongTheBaseLineOnTheScalesSideAndReadsUpright)
     };
     for (const Row& row : rows) {
         SetPlateState(row.nShape, row.nRadius, row.dBase, row.bReverse, row.nAway);
-        const PlateLayout plate = PlaceValuePlate(kText);
+        const PlateLayout plate = PlaceValuePlate(g_view, kText);
         const std::string strCase = std::to_string(row.nShape) + " R " + std::to_string(row.nRadius) + " base "
                                     + std::to_string(row.dBase) + (row.bReverse ? " reversed" : "") + " away "
                                     + std::to_string(row.nAway);
@@ -125,7 +125,7 @@ TEST(PlatePlacement, FullCircleHasAnUprightPlateBelowTheCentre)
 {
     for (double dBase : { 0.0, 45.0, 180.0, 300.0 }) {
         SetPlateState(360, 110, dBase);
-        const PlateLayout plate = PlaceValuePlate(kText);
+        const PlateLayout plate = PlaceValuePlate(g_view, kText);
         EXPECT_TRUE(plate.bUpright);
         EXPECT_EQ(-25, plate.rcUpright.left);
         EXPECT_EQ(21, plate.rcUpright.top);
@@ -179,7 +179,7 @@ TEST_F(Plate, FrameCarriesThePlateAndTheLiveTextPlacement)
         state.nAway = row.nAway;
         state.nMode = row.nMode;
         Rebuild(state);
-        const PlateLayout plate = PlaceValuePlate(ProbeExtent());
+        const PlateLayout plate = PlaceValuePlate(g_view, ProbeExtent());
         const std::string strCase = std::to_string(row.nShape) + " base " + std::to_string(row.dBase);
         EXPECT_EQ(Str(plate.ptText), Str(g_view.m_ptValueText)) << strCase;
         EXPECT_EQ(plate.nEscapement, g_view.m_lfValue.lfEscapement) << strCase;

@@ -62,7 +62,7 @@ TEST(ScaleLayout, DegreeTickClassesFollowTheRadius)
     };
     for (const Row& row : rows) {
         SetLayoutState(row.nShape, 0, row.nRadius);
-        const ScaleLayout layout = LayOutScale(10, row.nRadius - 20);
+        const ScaleLayout layout = LayOutScale(g_view, 10, row.nRadius - 20);
         ASSERT_EQ(row.innerRadii.size(), layout.ticks.size()) << row.nShape << " R " << row.nRadius;
         for (size_t i = 0; i < layout.ticks.size(); i++) {
             EXPECT_EQ(row.innerRadii[i], layout.ticks[i].nInnerRadius) << row.nShape << " R " << row.nRadius;
@@ -70,7 +70,7 @@ TEST(ScaleLayout, DegreeTickClassesFollowTheRadius)
         }
     }
     SetLayoutState(90, 0, 200);
-    const ScaleLayout quarter = LayOutScale(10, 166);
+    const ScaleLayout quarter = LayOutScale(g_view, 10, 166);
     EXPECT_EQ(Series(1, 89, 1, 5), OffsetsOf(quarter.ticks[0]));
     EXPECT_EQ(Series(5, 85, 10), OffsetsOf(quarter.ticks[1]));
     EXPECT_EQ(Series(10, 80, 10), OffsetsOf(quarter.ticks[2]));
@@ -79,20 +79,20 @@ TEST(ScaleLayout, DegreeTickClassesFollowTheRadius)
 TEST(ScaleLayout, PercentAndGradientTickClasses)
 {
     SetLayoutState(180, 3, 79);
-    ScaleLayout layout = LayOutScale(30, 59);
+    ScaleLayout layout = LayOutScale(g_view, 30, 59);
     ASSERT_EQ(1u, layout.ticks.size());
     EXPECT_EQ(19, layout.ticks[0].nInnerRadius);
     EXPECT_EQ(8u, layout.ticks[0].rays.size()); // 5 ... 45 percent without 25
 
     SetLayoutState(180, 3, 80);
-    layout = LayOutScale(10, 60);
+    layout = LayOutScale(g_view, 10, 60);
     ASSERT_EQ(2u, layout.ticks.size());
     EXPECT_EQ(73, layout.ticks[0].nInnerRadius);
     EXPECT_EQ(40u, layout.ticks[0].rays.size());
 
     // R 110, n 90: the slopes 0.1 to 0.9 from 105, the slope 0.5 from 102.
     SetLayoutState(180, 4, 110);
-    layout = LayOutScale(10, 90);
+    layout = LayOutScale(g_view, 10, 90);
     ASSERT_EQ(2u, layout.ticks.size());
     EXPECT_EQ(105, layout.ticks[0].nInnerRadius);
     EXPECT_EQ(16u, layout.ticks[0].rays.size());
@@ -102,7 +102,7 @@ TEST(ScaleLayout, PercentAndGradientTickClasses)
     // A quarter beyond the 90-degree line has only the mirrored slope lines.
     SetLayoutState(90, 4, 110);
     g_view.m_nAway = 90;
-    layout = LayOutScale(10, 90);
+    layout = LayOutScale(g_view, 10, 90);
     for (const ScaleRay& ray : layout.ticks[0].rays)
         EXPECT_EQ(-1, ray.nAlong);
     EXPECT_EQ(8u, layout.ticks[0].rays.size());
@@ -121,7 +121,7 @@ TEST(ScaleLayout, EdgeLinesOnlyOnPartialScalesWithAStrip)
         SetLayoutState(row.nShape, 0, 110);
         g_view.m_nMargin = row.nMargin;
         g_view.m_nLayeredMode = row.nMode;
-        EXPECT_EQ(row.nLines, LayOutScale(10, 90).edgeLines.size()) << row.nShape << " " << row.nMargin << " " << row.nMode;
+        EXPECT_EQ(row.nLines, LayOutScale(g_view, 10, 90).edgeLines.size()) << row.nShape << " " << row.nMargin << " " << row.nMode;
     }
     g_view.m_nMargin = 0;
     g_view.m_nLayeredMode = 0;

@@ -47,7 +47,7 @@ TEST_F(SmoothScale, TakenExactlyWhenChosenAndNotColourKeyed)
         state.nNoSmoothing = row.nNoSmoothing;
         state.nMode = row.nMode;
         Rebuild(state);
-        EXPECT_EQ(row.bSmooth, SmoothScaleChosen()) << row.nNoSmoothing << " mode " << row.nMode;
+        EXPECT_EQ(row.bSmooth, SmoothScaleChosen(g_view)) << row.nNoSmoothing << " mode " << row.nMode;
         EXPECT_EQ(row.bSmooth, DrewSmooth()) << row.nNoSmoothing << " mode " << row.nMode;
         EXPECT_EQ(!row.bSmooth, DrewPlain()) << row.nNoSmoothing << " mode " << row.nMode;
     }
@@ -141,7 +141,7 @@ TEST_F(WithoutGdiplus, GaugeDrawsPlainLinesAndKeepsStateTwo)
     CloseGauge();
     ASSERT_NE(nullptr, OpenGauge("GENTEN_PT_X=640\r\nGENTEN_PT_Y=512\r\nANTIALIAS=1\r\nSHAPE_KIND=360\r\n"));
     EXPECT_EQ(2, g_view.m_nNoSmoothing);
-    EXPECT_FALSE(SmoothScaleChosen());
+    EXPECT_FALSE(SmoothScaleChosen(g_view));
     GaugeState state;
     state.nShape = 360;
     state.nNoSmoothing = 0;

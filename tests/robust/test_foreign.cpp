@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Messages.h"
 #include "gauge/Value.h"
+#include "hook/HookMouse.h"
+#include "hook/Messages.h"
 #include "res/resource.h"
 #include "tests/e2e/Clipboard.h"
 #include "tests/e2e/Driver.h"

@@ -78,7 +78,7 @@ protected:
 std::vector<long long> LoadedFields()
 {
     const CTessmarView& v = g_view;
-    std::vector<long long> fields(std::begin(g_crCustColors), std::end(g_crCustColors));
+    std::vector<long long> fields(std::begin(g_view.m_crCustColors), std::end(g_view.m_crCustColors));
     double dAngle = v.m_dBaseAngle;
     if (std::floor(dAngle * 1000000.0 + 0.5) >= 360000000.0)
         dAngle = 0.0;

@@ -5,15 +5,17 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/Messages.h"
 #include "gauge/Setup.h"
 #include "gauge/View.h"
-#include "render/Frame.h"
+#include "hook/HookMouse.h"
+#include "hook/Messages.h"
+#include "probes/ProcessMemory.h"
 #include "tests/robust/Sizes.h"
 #include "tests/support/GaugeFixture.h"
 #include "tests/support/GaugeState.h"
 #include "tests/support/GdiCount.h"
-#include "tests/support/ProcessMemory.h"
+#include "window/Shape.h"
+#include "window/Styling.h"
 
 // The real gauge window rebuilt and painted for a long time in this process: what it holds of
 // GDI objects and memory must stay what it held after the first rebuild.

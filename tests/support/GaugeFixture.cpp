@@ -1,8 +1,8 @@
 #include "tests/support/GaugeFixture.h"
 
 #include "gauge/ModulePath.h"
+#include "probes/GaugeWindow.h"
 #include "tests/support/Files.h"
-#include "tests/support/GaugeWindow.h"
 
 std::wstring OwnIniPath()
 {

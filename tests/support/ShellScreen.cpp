@@ -1,6 +1,6 @@
 #include "tests/support/ShellScreen.h"
 
-#include "render/GdiScoped.h"
+#include "gdi/GdiScoped.h"
 #include "tests/support/Files.h"
 #include "tests/support/Pixels.h"
 

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "render/GdiScoped.h"
+#include "gdi/GdiScoped.h"
 
 static BITMAPINFOHEADER TopDownHeader(int cx, int cy)
 {

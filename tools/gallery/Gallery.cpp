@@ -12,10 +12,10 @@
 #include "gauge/Settings.h"
 #include "gauge/Setup.h"
 #include "gauge/View.h"
-#include "render/Frame.h"
-#include "render/GdiScoped.h"
-#include "tests/support/GaugeWindow.h"
+#include "gdi/GdiScoped.h"
+#include "probes/GaugeWindow.h"
 #include "tools/gallery/Bitmap.h"
+#include "window/Shape.h"
 
 namespace {
 

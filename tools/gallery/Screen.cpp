@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "render/GdiScoped.h"
+#include "gdi/GdiScoped.h"
 #include "tools/gallery/Program.h"
 
 static void DrawArrowCursor(HDC hdc, const RECT& rc, int nScale)

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "render/GdiScoped.h"
+#include "gdi/GdiScoped.h"
 #include "tools/gallery/Scene.h"
 
 static void DrawSheet(HDC hdc, int cx, int cy)

@@ -1,10 +1,9 @@
-#include "app/Plural.h"
+#include "copies/Plural.h"
 
-#include "app/Globals.h"
-#include "app/Hotkeys.h"
-#include "app/Messages.h"
-#include "app/OwnerWatch.h"
+#include "copies/Hotkeys.h"
+#include "copies/OwnerWatch.h"
 #include "gauge/ModulePath.h"
+#include "hook/Messages.h"
 
 #include <algorithm>
 #include <string>
@@ -137,9 +136,11 @@ struct JoinSearch {
 static BOOL CALLBACK FindCopy(HWND hwndOther, LPARAM lParam)
 {
     JoinSearch& search = *reinterpret_cast<JoinSearch*>(lParam);
+    // A copy's window has the class of this one's.
     wchar_t szClass[100];
-    if (GetClassNameW(hwndOther, szClass, 100) == 0 || lstrcmpW(szClass, g_szWindowClass) != 0
-        || !IsNewOther(search.hwnd, hwndOther))
+    wchar_t szOwnClass[100];
+    if (GetClassNameW(hwndOther, szClass, 100) == 0 || GetClassNameW(search.hwnd, szOwnClass, 100) == 0
+        || lstrcmpW(szClass, szOwnClass) != 0 || !IsNewOther(search.hwnd, hwndOther))
         return TRUE;
     std::wstring strFolder;
     ULONGLONG ullStarted = 0;

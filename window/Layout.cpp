@@ -1,9 +1,10 @@
-#include "interact/Layout.h"
+#include "window/Layout.h"
 
 #include "gauge/Dpi.h"
 #include "gauge/Setup.h"
 #include "gauge/View.h"
-#include "render/Frame.h"
+#include "window/Shape.h"
+#include "window/Styling.h"
 
 void RefreshLayout(HWND hwnd)
 {

@@ -7,6 +7,8 @@
 
 #include <new>
 
+#include "hook/HookMouse.h"
+
 class CPlural {
 public:
     // A singly linked list appended at its tail, one node allocated per entry.
@@ -96,6 +98,8 @@ public:
 };
 
 extern CPlural g_plural;
+// The hook of this copy: it owns it, or it is set when the owner is gone.
+extern CHookMouse g_hookMouse;
 
 // WM_APP_PLURAL: 1 a newcomer announced by the hook, 2 list a copy, 3 unlist a closing copy.
 void OnPluralMessage(HWND hwnd, WPARAM wParam, LPARAM lParam);

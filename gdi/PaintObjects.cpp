@@ -1,4 +1,4 @@
-#include "gauge/PaintObjects.h"
+#include "gdi/PaintObjects.h"
 
 #include <climits>
 #include <cstring>

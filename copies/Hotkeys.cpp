@@ -1,15 +1,14 @@
-#include "app/Hotkeys.h"
+#include "copies/Hotkeys.h"
 
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
-#include "app/Messages.h"
-#include "app/Plural.h"
+#include "copies/Plural.h"
 #include "dialogs/DlgBase.h"
 #include "gauge/ModulePath.h"
-#include "gauge/TwoLines.h"
 #include "gauge/View.h"
+#include "hook/HookMouse.h"
+#include "hook/Messages.h"
 #include "res/resource.h"
 
 namespace {
@@ -33,7 +32,7 @@ void RegisterChords(HWND hwnd)
 {
     unsigned uRefused = 0;
     for (int i = 0; i < kChordSlots; i++) {
-        const HotkeyChord chord = g_twoLines.m_chords[i];
+        const HotkeyChord chord = g_view.m_chords[i];
         if (chord.vk != 0 && !RegisterHotKey(hwnd, kFirstChordId + i, chord.fsModifiers | kNoRepeat, chord.vk))
             uRefused |= 1u << i;
     }
@@ -129,7 +128,7 @@ void OnChordTimer(HWND hwnd)
 {
     for (int i = 0; i < kChordSlots; i++)
         if (g_holding.latch.Held(i))
-            g_holding.latch.Polled(i, GetAsyncKeyState((int)g_twoLines.m_chords[i].vk) < 0);
+            g_holding.latch.Polled(i, GetAsyncKeyState((int)g_view.m_chords[i].vk) < 0);
     if (!g_holding.latch.AnyHeld())
         KillTimer(hwnd, kChordTimer);
 }
@@ -149,7 +148,7 @@ void TellChordsRefused(WPARAM uSlots)
     for (int i = 0; i < kChordSlots; i++) {
         if ((uSlots & (1u << i)) == 0)
             continue;
-        const std::wstring strChord = FormatChord(g_twoLines.m_chords[i]);
+        const std::wstring strChord = FormatChord(g_view.m_chords[i]);
         const DWORD_PTR args[] = { (DWORD_PTR)strChord.c_str(), (DWORD_PTR)ChordSlotOf(i).pszKey,
                                    (DWORD_PTR)strIni.c_str() };
         wchar_t szLine[512] = L"";

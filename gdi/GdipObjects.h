@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "gauge/Gdiplus.h"
+#include "gdi/Gdiplus.h"
 
 // Flat-interface enumeration values in use.
 const int kSmoothingAntiAlias = 4;

@@ -1,4 +1,4 @@
-#include "tests/support/Exports.h"
+#include "probes/Exports.h"
 
 #include <cstring>
 

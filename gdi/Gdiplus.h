@@ -43,12 +43,13 @@ public:
     CGdiplus();
     virtual ~CGdiplus();
 
-    // 0 smooth lines, 1 plain lines, 2 GDI+ unavailable for the whole run.
-    int m_nNoSmoothing;
+    // False when GDI+ is unavailable for the whole run.
+    bool Running() const { return m_api.Startup != NULL; }
+
     ULONG_PTR m_ulGdiplusToken;
     GdiplusStartupInputFlat m_gdiplusInput;
 
-    // Bound entry points; reached only while m_nNoSmoothing is not 2.
+    // Bound entry points; all NULL while GDI+ is not running.
     const GdiplusApi& Api() const { return m_api; }
 
 private:

@@ -1,4 +1,4 @@
-#include "gauge/ShownOutline.h"
+#include "gdi/ShownOutline.h"
 
 CShownOutline::CShownOutline() : m_hwnd(NULL), m_hrgn(NULL) {}
 

@@ -1,4 +1,4 @@
-#include "tests/support/GaugeWindow.h"
+#include "probes/GaugeWindow.h"
 
 #include "app/Globals.h"
 #include "app/Window.h"

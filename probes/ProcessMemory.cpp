@@ -1,4 +1,4 @@
-#include "tests/support/ProcessMemory.h"
+#include "probes/ProcessMemory.h"
 
 #include <psapi.h>
 

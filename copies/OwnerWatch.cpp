@@ -1,6 +1,6 @@
-#include "app/OwnerWatch.h"
+#include "copies/OwnerWatch.h"
 
-#include "app/Messages.h"
+#include "hook/Messages.h"
 
 namespace {
 

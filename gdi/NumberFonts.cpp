@@ -1,4 +1,4 @@
-#include "gauge/NumberFonts.h"
+#include "gdi/NumberFonts.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "gauge/Gdiplus.h"
+#include "gdi/Gdiplus.h"
 
 template <typename F>
 static bool Bind(HMODULE hmod, const char* pszName, F& pfn)
@@ -24,30 +24,26 @@ static bool BindAll(HMODULE hmod, GdiplusApi& api)
 }
 
 CGdiplus::CGdiplus()
-    : m_nNoSmoothing(1), m_ulGdiplusToken(0), m_gdiplusInput{ 1, nullptr, FALSE, FALSE },
+    : m_ulGdiplusToken(0), m_gdiplusInput{ 1, nullptr, FALSE, FALSE },
       m_hmodGdiplus(NULL), m_api{}
 {
     // Presence test first: a system without GDI+ never gets a call into it.
     HMODULE hmodProbe = LoadLibraryW(L"gdiplus.dll");
-    if (hmodProbe == NULL) {
-        m_nNoSmoothing = 2;
+    if (hmodProbe == NULL)
         return;
-    }
     FreeLibrary(hmodProbe);
 
     m_hmodGdiplus = LoadLibraryW(L"gdiplus.dll");
     GdiplusApi api{};
     if (m_hmodGdiplus == NULL || !BindAll(m_hmodGdiplus, api)
-        || api.Startup(&m_ulGdiplusToken, &m_gdiplusInput, nullptr) != 0) {
-        m_nNoSmoothing = 2;
+        || api.Startup(&m_ulGdiplusToken, &m_gdiplusInput, nullptr) != 0)
         return;
-    }
     m_api = api;
 }
 
 CGdiplus::~CGdiplus()
 {
-    if (m_nNoSmoothing != 2)
+    if (Running())
         m_api.Shutdown(m_ulGdiplusToken);
     if (m_hmodGdiplus != NULL)
         FreeLibrary(m_hmodGdiplus);

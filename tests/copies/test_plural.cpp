@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/Messages.h"
-#include "app/Plural.h"
+#include "copies/Plural.h"
+#include "hook/Messages.h"
 
 namespace {
 
