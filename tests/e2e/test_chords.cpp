@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "hook/Messages.h"
+#include "res/resource.h"
 #include "tests/e2e/Clipboard.h"
 #include "tests/e2e/Driver.h"
 #include "tests/e2e/HookOwner.h"
@@ -20,8 +22,6 @@
 
 namespace {
 
-const UINT kCentreQuery = 0x8090;
-const WPARAM kHold = 32786;
 const double kPi = 3.141592653589793;
 
 std::string Narrow(const std::wstring& str)
@@ -58,7 +58,8 @@ void SendChord(WORD vk)
 bool XLevelKeys(const wchar_t* pszArgs)
 {
     std::wstring strCommand = std::wstring(L"Z:\\usr\\bin\\xdotool ") + pszArgs;
-    STARTUPINFOW si = { sizeof(si) };
+    STARTUPINFOW si = {};
+    si.cb = sizeof(si);
     PROCESS_INFORMATION pi = {};
     if (!CreateProcessW(NULL, &strCommand[0], NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi))
         return false;
@@ -119,7 +120,7 @@ private:
 POINT CentreOf(HWND hwnd)
 {
     DWORD_PTR dw = 0;
-    if (SendMessageTimeoutW(hwnd, kCentreQuery, 0, 0, SMTO_ABORTIFHUNG, 2000, &dw) == 0)
+    if (SendMessageTimeoutW(hwnd, WM_APP_CENTRE_QUERY, 0, 0, SMTO_ABORTIFHUNG, 2000, &dw) == 0)
         return { -99999, -99999 };
     return { (short)LOWORD(dw), (short)HIWORD(dw) };
 }
@@ -392,7 +393,7 @@ TEST_F(Chords, AHeldReadingIgnoresTwentyMovesMadeOrRelayedAndFollowsAgainWhenRel
 
     SendChord('H');
     ASSERT_TRUE(WaitUntil([&] { return ScreenOf(a.Window()) != following; })) << "the plate shows the hold";
-    PostMessageW(b.Window(), WM_COMMAND, kHold, 0);
+    PostMessageW(b.Window(), WM_COMMAND, ID_HOLD, 0);
     const std::vector<COLORREF> held = ScreenOf(a.Window());
     POINT pt = pt0;
     for (int i = 0; i < 20; i++) {
@@ -405,7 +406,7 @@ TEST_F(Chords, AHeldReadingIgnoresTwentyMovesMadeOrRelayedAndFollowsAgainWhenRel
     EXPECT_EQ(Narrow(strHeldA), Narrow(CopiedValue(a)));
     // Posted after the relays, so B has taken them when it copies.
     const DWORD dwBefore = GetClipboardSequenceNumber();
-    PostMessageW(b.Window(), WM_COMMAND, 32775, 0);
+    PostMessageW(b.Window(), WM_COMMAND, ID_COPY_VALUE, 0);
     WaitUntil([&] { return GetClipboardSequenceNumber() != dwBefore; });
     EXPECT_EQ(Narrow(strHeldB), Narrow(ClipboardText())) << "relayed positions leave a held reading";
 

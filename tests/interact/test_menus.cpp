@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -88,12 +89,13 @@ void CALLBACK ProbeMenu(HWND, UINT, UINT_PTR idTimer, DWORD)
 // The resource gives the default chords; the menu shows the ones the settings file gave.
 TEST_F(Menus, TheChordsOfTheSettingsFileStandAfterATab)
 {
-    const CTwoLines saved = g_twoLines;
+    HotkeyChord saved[kChordSlots];
+    std::copy(std::begin(g_view.m_chords), std::end(g_view.m_chords), saved);
     ASSERT_TRUE(ParseChord(L"Win+F7", g_view.m_chords[kChordBase]));
     ASSERT_TRUE(ParseChord(L"", g_view.m_chords[kChordHold]));
     ASSERT_TRUE(ParseChord(L"Alt+9", g_view.m_chords[kChordShow]));
     AdjustPopupMenu(m_hwnd, Main());
-    g_twoLines = saved;
+    std::copy(std::begin(saved), std::end(saved), g_view.m_chords);
     // What follows the tab, in either language.
     auto chordOf = [this](WORD wId) {
         wchar_t sz[128] = L"";
