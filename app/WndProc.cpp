@@ -136,7 +136,7 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_APP_CENTRE_QUERY:
         return CentreOnScreen(hwnd);
     case WM_APP_CHORDS_REFUSED:
-        TellChordsRefused(wParam);
+        ShowTrayBalloon(hwnd, ChordsRefusedText(wParam).c_str());
         return 0;
     case WM_DESTROY:
         g_view.m_outlineShown.Forget();

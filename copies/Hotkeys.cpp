@@ -140,22 +140,16 @@ LRESULT CentreOnScreen(HWND hwnd)
     return PackCursorPos(pt);
 }
 
-void TellChordsRefused(WPARAM uSlots)
+std::wstring ChordsRefusedText(WPARAM uSlots)
 {
-    const std::wstring strFormat = LoadText(IDS_CHORD_REFUSED);
     const std::wstring strIni = FileNameOf(IniPathFor(ModuleFilePath()));
-    std::wstring strText;
-    for (int i = 0; i < kChordSlots; i++) {
-        if ((uSlots & (1u << i)) == 0)
-            continue;
-        const std::wstring strChord = FormatChord(g_view.m_chords[i]);
-        const DWORD_PTR args[] = { (DWORD_PTR)strChord.c_str(), (DWORD_PTR)ChordSlotOf(i).pszKey,
-                                   (DWORD_PTR)strIni.c_str() };
-        wchar_t szLine[512] = L"";
-        FormatMessageW(FORMAT_MESSAGE_FROM_STRING | FORMAT_MESSAGE_ARGUMENT_ARRAY, strFormat.c_str(), 0, 0, szLine,
-                       512, (va_list*)args);
-        strText += (strText.empty() ? L"" : L"\r\n") + std::wstring(szLine);
-    }
-    // No owner window: the gauge stays usable while the message is up.
-    MessageBoxW(NULL, strText.c_str(), g_szTitle, MB_OK | MB_ICONWARNING);
+    const DWORD_PTR args[] = { (DWORD_PTR)strIni.c_str() };
+    wchar_t szText[256] = L"";
+    FormatMessageW(FORMAT_MESSAGE_FROM_STRING | FORMAT_MESSAGE_ARGUMENT_ARRAY, LoadText(IDS_CHORD_REFUSED).c_str(), 0, 0,
+                   szText, 256, (va_list*)args);
+    std::wstring strText = szText;
+    for (int i = 0; i < kChordSlots; i++)
+        if ((uSlots & (1u << i)) != 0)
+            strText += L"\r\n" + FormatChord(g_view.m_chords[i]) + L"  (" + ChordSlotOf(i).pszKey + L"=)";
+    return strText;
 }

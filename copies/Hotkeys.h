@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 // Holds the chords when this copy owns the hook now, and none otherwise. Called whenever the
 // hook may have changed hands here: after the hook's Set and Release.
 void FollowHookWithChords(HWND hwnd);
@@ -14,7 +16,8 @@ void OnHotKey(HWND hwnd, WPARAM wId);
 void OnChordTimer(HWND hwnd);
 // WM_APP_CENTRE_QUERY.
 LRESULT CentreOnScreen(HWND hwnd);
-// WM_APP_CHORDS_REFUSED: says once which chords the system refused and where to change them.
-void TellChordsRefused(WPARAM uSlots);
+// What the user is told, once, of the chords the system refused (WM_APP_CHORDS_REFUSED): the
+// chords and the keys of the settings file that set them.
+std::wstring ChordsRefusedText(WPARAM uSlots);
 
 constexpr UINT_PTR kChordTimer = 20;

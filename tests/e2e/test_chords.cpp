@@ -138,6 +138,16 @@ POINT RegionCentreOf(HWND hwnd)
     return { rcWindow.left + (rcBox.left + rcBox.right - 1) / 2, rcWindow.top + (rcBox.top + rcBox.bottom - 1) / 2 };
 }
 
+// A folder of its own at each display DPI: the run at another DPI, in a session of its own,
+// uses the same program folder at the same time.
+std::wstring Folder(const wchar_t* pszName)
+{
+    HDC hdcScreen = GetDC(NULL);
+    const int nDpi = GetDeviceCaps(hdcScreen, LOGPIXELSX);
+    ReleaseDC(NULL, hdcScreen);
+    return std::wstring(pszName) + L"-" + std::to_wstring(nDpi);
+}
+
 bool SamePoint(POINT a, POINT b)
 {
     return a.x == b.x && a.y == b.y;
@@ -150,7 +160,7 @@ struct Triangle {
 // Spread over the screen; near the edges the gauge stands partly outside it. Off the foreign
 // window at the bottom left and the tray bar.
 const Triangle kTriangles[] = {
-    { { 400, 300 }, { 600, 300 }, { 500, 450 } },
+    { { 400, 300 }, { 600, 290 }, { 500, 450 } },
     { { 900, 700 }, { 700, 650 }, { 950, 500 } },
     { { 6, 8 }, { 180, 41 }, { 61, 200 } },
     { { 1272, 990 }, { 1100, 983 }, { 1203, 801 } },
@@ -281,15 +291,20 @@ TEST_F(Chords, ThreeChordsOnATriangleCopyItsAngleInEveryUnitWithoutTakingTheFocu
         { 4, false, 0, 2 }, { 4, true, 4, 2 },
     };
     for (const Run& run : runs) {
-        CGaugeProcess gauge(L"chords-triangles");
+        CGaugeProcess gauge(Folder(L"chords-triangles"));
         char szIni[128];
         std::snprintf(szIni, sizeof(szIni), "SHAPE_KIND=360\r\nTESSMAR_RADIUS=80\r\nSOKUTEI_KIND=%d\r\nREVERSE_F=%d\r\n",
                       run.nUnit, run.bReverse ? 1 : 0);
         ASSERT_NE(nullptr, gauge.Open(szIni));
         ASSERT_TRUE(m_foreign->Focus());
         Triangle tLast = {};
+        double dBase = 0.0;
         for (int i = run.nFirst; i < run.nFirst + run.nCount; i++) {
             const Triangle& t = kTriangles[i];
+            // The wait for the base chord looks for A reading 0: it must not read so before.
+            const double dTowardA = std::atan2((double)(t.a.y - t.v.y), (double)(t.a.x - t.v.x)) * 180.0 / kPi;
+            ASSERT_GT(std::fabs(std::remainder(dTowardA - dBase, 360.0)), 1.0) << "triangle " << i << ": choose another A";
+            dBase = dTowardA;
             const std::wstring strExpected = ExpectedText(run.nUnit, AngleAVB(t, run.bReverse));
             ASSERT_NE(L"", strExpected) << "triangle " << i << " lies on a rounding edge: choose another";
             EXPECT_EQ(Narrow(strExpected), Narrow(MeasureWithChords(gauge, t, run.nUnit)))
@@ -337,32 +352,6 @@ std::wstring DegreesFrom(POINT c, POINT pt)
     return sz;
 }
 
-struct BoxSearch {
-    DWORD dwProcess;
-    HWND hwndBox;
-};
-
-BOOL CALLBACK FindBox(HWND hwndTop, LPARAM lParam)
-{
-    BoxSearch& search = *reinterpret_cast<BoxSearch*>(lParam);
-    DWORD dw = 0;
-    wchar_t szClass[16] = L"";
-    GetWindowThreadProcessId(hwndTop, &dw);
-    GetClassNameW(hwndTop, szClass, 16);
-    if (dw == search.dwProcess && IsWindowVisible(hwndTop) && lstrcmpW(szClass, L"#32770") == 0)
-        search.hwndBox = hwndTop;
-    return search.hwndBox == NULL;
-}
-
-// A message box of the process behind hwnd, or NULL.
-HWND MessageBoxOf(HWND hwnd)
-{
-    BoxSearch search = { 0, NULL };
-    GetWindowThreadProcessId(hwnd, &search.dwProcess);
-    EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
-    return search.hwndBox;
-}
-
 // Moves the cursor there and gives the centre chord until the gauge's centre is there.
 bool CentreWithChord(HWND hwnd, POINT pt, DWORD msBudget = 5000)
 {
@@ -379,7 +368,8 @@ bool CentreWithChord(HWND hwnd, POINT pt, DWORD msBudget = 5000)
 TEST_F(Chords, AHeldReadingIgnoresTwentyMovesMadeOrRelayedAndFollowsAgainWhenReleased)
 {
     // A owns the hook and relays to B and C; C, never held, shows when the moves have arrived.
-    CGaugeProcess a(L"chords-hold", L"TessA"), b(L"chords-hold", L"TessB"), c(L"chords-hold", L"TessC");
+    const std::wstring strFolder = Folder(L"chords-hold");
+    CGaugeProcess a(strFolder, L"TessA"), b(strFolder, L"TessB"), c(strFolder, L"TessC");
     const POINT ptA = { 400, 400 }, ptB = { 900, 300 }, ptC = { 900, 750 };
     ASSERT_NE(nullptr, a.Open("GENTEN_PT_X=400\r\nGENTEN_PT_Y=400\r\n"));
     ASSERT_NE(nullptr, b.Open("GENTEN_PT_X=900\r\nGENTEN_PT_Y=300\r\n"));
@@ -417,31 +407,25 @@ TEST_F(Chords, AHeldReadingIgnoresTwentyMovesMadeOrRelayedAndFollowsAgainWhenRel
     EXPECT_TRUE(WaitUntil([&] { return ScreenOf(a.Window()) != held; }));
 }
 
-TEST_F(Chords, AChordAnotherProgramHoldsIsRefusedAndNamedWhileTheOthersWork)
+// The notice of the refusal is a balloon of the tray icon, which Wine's tray does not show:
+// tests/app reads what the program asked of the shell.
+TEST_F(Chords, AChordAnotherProgramHoldsStaysWithItWhileTheOthersWork)
 {
     ASSERT_TRUE(RegisterHotKey(NULL, 1, MOD_CONTROL | MOD_ALT | MOD_SHIFT, 'C'));
-    CGaugeProcess gauge(L"chords-refused");
+    CGaugeProcess gauge(Folder(L"chords-refused"));
     ASSERT_NE(nullptr, gauge.Open("GENTEN_PT_X=300\r\nGENTEN_PT_Y=300\r\n"));
-    HWND hwndBox = NULL;
-    ASSERT_TRUE(WaitUntil([&] { return (hwndBox = MessageBoxOf(gauge.Window())) != NULL; }));
-    wchar_t szText[512] = L"";
-    GetDlgItemTextW(hwndBox, 0xFFFF, szText, 512);
-    const std::wstring strText = szText;
-    EXPECT_NE(std::wstring::npos, strText.find(L"Ctrl+Alt+Shift+C")) << Narrow(strText);
-    EXPECT_NE(std::wstring::npos, strText.find(L"HOTKEY_COPY=")) << Narrow(strText);
-    EXPECT_NE(std::wstring::npos, strText.find(L"Tessmar.ini")) << Narrow(strText);
-    EXPECT_EQ(std::wstring::npos, strText.find(L"HOTKEY_CENTRE")) << "only the refused chord is named";
-
     ASSERT_TRUE(m_foreign->Focus());
-    EXPECT_TRUE(CentreWithChord(gauge.Window(), { 700, 500 })) << "the other chords work, the message still up";
-    PostMessageW(hwndBox, WM_COMMAND, IDOK, 0);
-    EXPECT_TRUE(WaitUntil([&] { return MessageBoxOf(gauge.Window()) == NULL; }));
+    EXPECT_TRUE(CentreWithChord(gauge.Window(), { 700, 500 }));
+    SendChord('C');
+    MSG msg;
+    EXPECT_TRUE(WaitUntil([&] { return PeekMessageW(&msg, NULL, WM_HOTKEY, WM_HOTKEY, PM_REMOVE) != FALSE; }))
+        << "the program that holds the chord gets it";
     UnregisterHotKey(NULL, 1);
 }
 
 TEST_F(Chords, TheSettingsFileChoosesTheChords)
 {
-    CGaugeProcess gauge(L"chords-ini");
+    CGaugeProcess gauge(Folder(L"chords-ini"));
     ASSERT_NE(nullptr, gauge.Open("HOTKEY_CENTRE=ctrl+alt+F7\r\nHOTKEY_BASE=\r\nHOTKEY_HOLD=Ctrl+Alt+Shift+\r\n"));
     // Whether the gauge holds a chord: the system refuses it to anyone else then.
     auto takenByGauge = [](UINT vk, UINT fs) {
@@ -468,9 +452,9 @@ TEST_F(Chords, TheSettingsFileChoosesTheChords)
     EXPECT_EQ("Ctrl+Alt+Shift+C", gauge.Ini("HOTKEY_COPY"));
 }
 
-TEST_F(Chords, TheNearestCopyActsEveryCopyHidesAndTheChordsPassToTheHeirOfAKilledOwner)
+TEST_F(Chords, TheNearestCopyActsEveryCopyHidesAndTheChordsPassWithTheHook)
 {
-    CGaugeProcess a(L"chords-copies", L"TessA"), b(L"chords-copies", L"TessB");
+    CGaugeProcess a(Folder(L"chords-copies"), L"TessA"), b(Folder(L"chords-copies"), L"TessB");
     ASSERT_NE(nullptr, a.Open("GENTEN_PT_X=300\r\nGENTEN_PT_Y=300\r\n"));
     ASSERT_NE(nullptr, b.Open("GENTEN_PT_X=900\r\nGENTEN_PT_Y=600\r\n"));
     ASSERT_TRUE(m_foreign->Focus());
@@ -490,7 +474,15 @@ TEST_F(Chords, TheNearestCopyActsEveryCopyHidesAndTheChordsPassToTheHeirOfAKille
     a.Kill();
     ASSERT_TRUE(m_foreign->Focus());
     EXPECT_TRUE(CentreWithChord(b.Window(), { 310, 290 }, 10000)) << "the heir holds the chords";
-    EXPECT_EQ(nullptr, MessageBoxOf(b.Window())) << "the heir took every chord";
+
+    // Handed over as the owner closes: the next copy holds the chords.
+    CGaugeProcess c(Folder(L"chords-copies"), L"TessC");
+    ASSERT_NE(nullptr, c.Open("GENTEN_PT_X=700\r\nGENTEN_PT_Y=500\r\n"));
+    ASSERT_TRUE(m_foreign->Focus());
+    EXPECT_TRUE(CentreWithChord(c.Window(), { 720, 470 })) << "the nearest copy, not the owner, acts";
+    PostMessageW(b.Window(), WM_CLOSE, 0, 0);
+    ASSERT_EQ(0u, b.WaitExit());
+    EXPECT_TRUE(CentreWithChord(c.Window(), { 350, 290 })) << "the chords passed with the hook";
 
     // Held for a second, the copy chord copies as often as a tap does. Injected keys do not
     // repeat under Wine; keys held at the X server's level do, as a user's do.
