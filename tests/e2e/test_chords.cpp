@@ -53,22 +53,27 @@ void SendChord(WORD vk)
     SendKeys({ VK_CONTROL, VK_MENU, VK_SHIFT, vk });
 }
 
-// Runs xdotool with the arguments: keys pressed or let go at the X server, as a keyboard does.
-// False when it could not be run.
-bool XLevelKeys(const wchar_t* pszArgs)
+const wchar_t kXdotool[] = L"Z:\\usr\\bin\\xdotool";
+
+bool HaveXdotool()
 {
-    std::wstring strCommand = std::wstring(L"Z:\\usr\\bin\\xdotool ") + pszArgs;
+    return GetFileAttributesW(kXdotool) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Holds the keys for a second at the X server's level, as a keyboard does, and lets them go:
+// one xdotool command line, so that the keys are let go whatever happens here. Its exit code
+// says nothing under Wine; returns once it has ended.
+void HoldAtXLevel(const wchar_t* pszKeys)
+{
+    std::wstring strCommand = std::wstring(kXdotool) + L" keydown " + pszKeys + L" sleep 1 keyup " + pszKeys;
     STARTUPINFOW si = {};
     si.cb = sizeof(si);
     PROCESS_INFORMATION pi = {};
     if (!CreateProcessW(NULL, &strCommand[0], NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi))
-        return false;
-    WaitForSingleObject(pi.hProcess, 5000);
-    DWORD dwExit = 1;
-    GetExitCodeProcess(pi.hProcess, &dwExit);
+        return;
+    WaitForSingleObject(pi.hProcess, 10000);
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
-    return dwExit == 0;
 }
 
 // Another program's window, with the focus: a thread of the test with its own message loop.
@@ -486,19 +491,16 @@ TEST_F(Chords, TheNearestCopyActsEveryCopyHidesAndTheChordsPassWithTheHook)
 
     // Held for a second, the copy chord copies as often as a tap does. Injected keys do not
     // repeat under Wine; keys held at the X server's level do, as a user's do.
-    if (!XLevelKeys(L"keydown ctrl+alt+shift+q")) {
+    if (!HaveXdotool()) {
         GTEST_SKIP() << "no xdotool to hold keys at the X server's level";
     }
     ASSERT_TRUE(RegisterHotKey(NULL, 2, MOD_CONTROL | MOD_ALT | MOD_SHIFT, 'Q'));
+    HoldAtXLevel(L"ctrl+alt+shift+q");
+    // Posted to this thread while the keys were held, and waiting in its queue.
     int nRepeats = 0;
-    const DWORD dwHeldSince = GetTickCount();
-    while (GetTickCount() - dwHeldSince < 1000) {
-        MSG msg;
-        while (PeekMessageW(&msg, NULL, WM_HOTKEY, WM_HOTKEY, PM_REMOVE))
-            nRepeats++;
-        Sleep(10);
-    }
-    XLevelKeys(L"keyup ctrl+alt+shift+q");
+    MSG msg;
+    while (PeekMessageW(&msg, NULL, WM_HOTKEY, WM_HOTKEY, PM_REMOVE))
+        nRepeats++;
     UnregisterHotKey(NULL, 2);
     ASSERT_GT(nRepeats, 3) << "the platform repeats a held chord";
 
@@ -517,9 +519,7 @@ TEST_F(Chords, TheNearestCopyActsEveryCopyHidesAndTheChordsPassWithTheHook)
         return dw;
     };
     const DWORD dwHeld = settled();
-    XLevelKeys(L"keydown ctrl+alt+shift+c");
-    Sleep(1000);
-    XLevelKeys(L"keyup ctrl+alt+shift+c");
+    HoldAtXLevel(L"ctrl+alt+shift+c");
     EXPECT_EQ(nPerCopy, settled() - dwHeld) << "acts once until let go";
     // Let go, the chord acts again.
     EXPECT_NE(L"<before>", CopyWithChord());
