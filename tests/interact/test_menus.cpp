@@ -199,7 +199,7 @@ TEST_F(Menus, ARightClickOnTheRotateHandleOpensTheBaseDirectionsElsewhereTheMain
         if (row.bBases) {
             EXPECT_EQ(bases, s_seenIds) << row.pszWhere;
         } else {
-            ASSERT_EQ(18u, s_seenIds.size()) << row.pszWhere;
+            ASSERT_EQ(19u, s_seenIds.size()) << row.pszWhere;
             EXPECT_EQ((UINT)ID_SETTINGS, s_seenIds.front());
             EXPECT_EQ((UINT)ID_HIDE, s_seenIds[3]) << "shown, so hide is offered";
         }

@@ -10,7 +10,9 @@
 #include "gauge/Value.h"
 #include "gauge/View.h"
 #include "interact/Keys.h"
+#include "interact/TwoLines.h"
 #include "res/resource.h"
+#include "window/Layout.h"
 #include "tests/interact/InteractFixture.h"
 
 namespace {
@@ -72,4 +74,45 @@ TEST_F(Reading, ADpiChangeReadsTheCursorFromTheCentresNewPlace)
     RECT rcSuggested = { 500, 300, 500 + 331, 300 + 331 };
     SendMessageW(m_hwnd, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&rcSuggested));
     EXPECT_DOUBLE_EQ(AngleToCursor(), g_view.m_dMeasured);
+}
+
+// A held reading stays through every re-read that neither moves nor turns the gauge: a DPI
+// change, a re-layout as Apply makes it, a gauge shown again.
+TEST_F(Reading, AHeldReadingStaysThroughReReadsThatNeitherMoveNorTurnTheGauge)
+{
+    Reshape(180, 12.3);
+    PlaceCursor({ 640 - 20, 512 + 9 });
+    POINT ptClient = { 640 - 20, 512 + 9 };
+    ScreenToClient(m_hwnd, &ptClient);
+    TrackCursor(ptClient, m_hwnd);
+    ToggleHold(m_hwnd);
+    ASSERT_TRUE(g_view.m_bHeld);
+    const double dHeld = g_view.m_dMeasured;
+    PlaceCursor({ 300, 700 });
+    RefreshLayout(m_hwnd);
+    EXPECT_EQ(dHeld, g_view.m_dMeasured) << "re-layout";
+    PrepareShow(m_hwnd);
+    EXPECT_EQ(dHeld, g_view.m_dMeasured) << "shown again";
+    RECT rcSuggested = { 500, 300, 500 + 331, 300 + 331 };
+    SendMessageW(m_hwnd, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&rcSuggested));
+    EXPECT_EQ(dHeld, g_view.m_dMeasured) << "DPI change";
+    EXPECT_TRUE(g_view.m_bHeld);
+    ToggleHold(m_hwnd);
+    EXPECT_DOUBLE_EQ(AngleToCursor(), g_view.m_dMeasured) << "let go, it reads the cursor again";
+}
+
+// Snapped to a line, Base to cursor lays the base along the line rather than toward the cursor's
+// pixel, which lies a fraction of a pixel off it; unsnapped, toward the cursor.
+TEST_F(Reading, BaseToCursorTakesTheSnappedLinesDirection)
+{
+    for (bool bSnapped : { false, true }) {
+        Reshape(180, 0.0);
+        PlaceCursor({ 640 + 100, 512 + 60 });
+        g_view.m_bSnapped = bSnapped;
+        g_view.m_dSnapDirection = 31.25;
+        BaseToCursor(m_hwnd);
+        const double dToCursor = AngleToOffset(100, 60, 0.0, false);
+        EXPECT_DOUBLE_EQ(bSnapped ? 31.25 : dToCursor, g_view.m_dBaseAngle) << "snapped " << bSnapped;
+    }
+    g_view.m_bSnapped = false;
 }
