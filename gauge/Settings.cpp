@@ -89,15 +89,18 @@ std::vector<SettingKey> MakeKeys()
         { L"LAYERED", KeyKind::Int, offsetof(CGaugeSettings, m_nLayeredAlpha), 255, LayeredAlphaRule, true },
         { L"ANTIALIAS", KeyKind::Smoothing, offsetof(CGaugeSettings, m_nNoSmoothing), 0, NULL, true },
         { L"ARM_F", KeyKind::Flag, offsetof(CGaugeSettings, m_bArm), 0, NULL, false },
-        { L"SNAP_F", KeyKind::Flag, offsetof(CGaugeSettings, m_bSnap), 0, NULL, false },
-        { L"LOUPE_F", KeyKind::Flag, offsetof(CGaugeSettings, m_bLoupe), 0, NULL, false },
-        { L"LOUPE_ZOOM", KeyKind::Int, offsetof(CGaugeSettings, m_nLoupeZoom), kLoupeDefaultZoom, LoupeZoomRule, false },
     };
     keys.insert(keys.end(), std::begin(gauge), std::end(gauge));
     // A chord's default is that of its slot.
     for (int i = 0; i < kChordSlots; i++)
         keys.push_back({ ChordSlotOf(i).pszKey, KeyKind::Chord, offsetof(CGaugeSettings, m_chords) + i * sizeof(HotkeyChord),
                          i, NULL, false });
+    const SettingKey reading[] = {
+        { L"SNAP_F", KeyKind::Flag, offsetof(CGaugeSettings, m_bSnap), 0, NULL, false },
+        { L"LOUPE_F", KeyKind::Flag, offsetof(CGaugeSettings, m_bLoupe), 0, NULL, false },
+        { L"LOUPE_ZOOM", KeyKind::Int, offsetof(CGaugeSettings, m_nLoupeZoom), kLoupeDefaultZoom, LoupeZoomRule, false },
+    };
+    keys.insert(keys.end(), std::begin(reading), std::end(reading));
     return keys;
 }
 

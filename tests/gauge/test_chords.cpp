@@ -179,7 +179,7 @@ TEST_F(ChordSettings, EachKeyReadsItsChordAndIsWrittenBackAfterTheArmKey)
         LoadSaveSettings(false);
         EXPECT_EQ(row.pszWritten, IniValue(m_strIni, ChordSlotKeyA(row.nSlot).c_str())) << row.pszIni;
         const std::vector<std::string> lines = IniLines(m_strIni);
-        ASSERT_EQ(48u, lines.size());
+        ASSERT_EQ(51u, lines.size());
         EXPECT_EQ("ARM_F=0", lines[42]);
         EXPECT_EQ(0u, lines[43 + row.nSlot].find(ChordSlotKeyA(row.nSlot) + "=")) << "the keys in their order";
     }
