@@ -6,6 +6,7 @@
 #include "dialogs/Settei.h"
 #include "gauge/TrayIcons.h"
 #include "gauge/View.h"
+#include "interact/TwoLines.h"
 #include "res/resource.h"
 #include "window/Layout.h"
 
@@ -56,9 +57,15 @@ static void ToggleArm(HWND hwnd)
 }
 
 // A hidden gauge comes back when its geometry is changed from the tray menu.
-static void AfterGeometryCommand(HWND hwnd)
+static void AfterGeometryCommand(HWND hwnd, WORD wId)
 {
-    ShowWindow(hwnd, SW_SHOWNORMAL);
+    // Centre and base to the cursor come as chords too, while the user works in another
+    // program: they leave the focus where it is.
+    const bool bKeepFocus = wId == ID_CENTRE_TO_CURSOR || wId == ID_BASE_TO_CURSOR;
+    if (!bKeepFocus)
+        ShowWindow(hwnd, SW_SHOWNORMAL);
+    else if (!IsWindowVisible(hwnd))
+        ShowWindow(hwnd, SW_SHOWNOACTIVATE);
     InvalidateRect(hwnd, NULL, FALSE);
     ReactivateSettingsDialog();
     UpdateIconIndex();
@@ -92,12 +99,24 @@ bool OnGaugeCommand(HWND hwnd, WORD wId)
             ModifyTrayIcon(hwnd, g_view.m_nIconIndex, 0);
         return true;
     }
+    if (wId == ID_HOLD) {
+        ToggleHold(hwnd);
+        return true;
+    }
+    const bool bBase = BaseAngleOfCommand(wId, dAngle);
+    if (!bBase && wId != ID_REVERSE && wId != ID_CENTRE_TO_CURSOR && wId != ID_BASE_TO_CURSOR)
+        return false;
+    // Moved or turned, the gauge reads the cursor again.
+    if (wId != ID_BASE_TO_CURSOR)
+        LetReadingFollow(hwnd);
     if (wId == ID_REVERSE)
         ToggleReverse(hwnd);
-    else if (BaseAngleOfCommand(wId, dAngle))
+    else if (bBase)
         SetBaseAngle(hwnd, dAngle);
+    else if (wId == ID_CENTRE_TO_CURSOR)
+        CentreToCursor(hwnd);
     else
-        return false;
-    AfterGeometryCommand(hwnd);
+        BaseToCursor(hwnd);
+    AfterGeometryCommand(hwnd, wId);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "app/Keyboard.h"
 
 #include "interact/Keys.h"
+#include "interact/TwoLines.h"
 
 static KeyAction Act(KeyAction::Kind kind, int dx = 0, int dy = 0, int nStep = 0)
 {
@@ -57,9 +58,11 @@ bool OnKeyDown(HWND hwnd, WPARAM vk)
         PostMessageW(hwnd, WM_CLOSE, 0, 0);
         break;
     case KeyAction::Move:
+        LetReadingFollow(hwnd);
         MoveByKeys(hwnd, action.dx, action.dy);
         break;
     case KeyAction::Rotate:
+        LetReadingFollow(hwnd);
         RotateByKeys(hwnd, action.nStep);
         break;
     }

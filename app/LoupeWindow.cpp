@@ -8,10 +8,12 @@
 #include "dialogs/DlgBase.h"
 #include "gauge/Dpi.h"
 #include "gauge/Loupe.h"
+#include "gauge/Value.h"
 #include "gauge/View.h"
 #include "gdi/PaintObjects.h"
 #include "render/Live.h"
 #include "render/LoupePaint.h"
+#include "window/Layout.h"
 
 namespace {
 
@@ -59,13 +61,6 @@ long long DistanceSquared(POINT pt1, POINT pt2)
     return dx * dx + dy * dy;
 }
 
-POINT GaugeCentre(HWND hwndGauge)
-{
-    POINT pt = g_view.m_ptOriginClient;
-    ClientToScreen(hwndGauge, &pt);
-    return pt;
-}
-
 void Publish(HWND hwndGauge, uintptr_t uClaim)
 {
     if (uClaim == g_window.uClaim)
@@ -93,13 +88,12 @@ bool NearestCopy(HWND hwndGauge, POINT ptCursor, POINT ptCentre)
     return bNearest;
 }
 
-// The direction the gauge measured, as a screen direction.
-double MeasuredDirection()
+// The direction the gauge measured, as a screen direction; +infinity while there is none.
+double MeasuredScreenDirection()
 {
-    const CTessmarView& v = g_view;
-    if (!std::isfinite(v.m_dMeasured))
-        return std::numeric_limits<double>::infinity();
-    return MarkOffset(v.m_dMeasured, 0, v.m_bReverse) + v.m_dBaseAngle;
+    double d = std::numeric_limits<double>::infinity();
+    MeasuredDirection(g_view, g_view.m_dMeasured, d);
+    return d;
 }
 
 RECT VirtualScreen()
@@ -181,7 +175,7 @@ void ShowAt(HWND hwndGauge, POINT ptCursor)
     CaptureLoupeSource(hdcCapture, view, VirtualScreen(), w.rcShown);
     RECT rcOverlap;
     const bool bCovered = IntersectRect(&rcOverlap, &w.rcShown, &view.rcSource) != FALSE;
-    DrawLoupe(hdcImage, hdcCapture, view, nSide, nZoom, MeasuredDirection(), g_view.m_crValue);
+    DrawLoupe(hdcImage, hdcCapture, view, nSide, nZoom, MeasuredScreenDirection(), g_view.m_crValue);
 
     SetWindowPos(w.hwnd, NULL, rc.left, rc.top, nSide, nSide,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOREDRAW);
@@ -256,7 +250,7 @@ void UpdateLoupe(HWND hwndGauge)
         w.bCursorKnown = GetCursorPos(&w.ptCursor) != FALSE;
     if (!w.bCursorKnown)
         return;
-    const POINT ptCentre = GaugeCentre(hwndGauge);
+    const POINT ptCentre = CentreOnScreen(hwndGauge);
     Publish(hwndGauge, PackCentre(ptCentre));
     if (NearestCopy(hwndGauge, w.ptCursor, ptCentre))
         ShowAt(hwndGauge, w.ptCursor);

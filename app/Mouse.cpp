@@ -6,6 +6,7 @@
 #include "gauge/View.h"
 #include "interact/Drag.h"
 #include "interact/HitTest.h"
+#include "interact/TwoLines.h"
 
 POINT CursorClientPos(HWND hwnd)
 {
@@ -27,6 +28,8 @@ void OnMouseMove(HWND hwnd, WPARAM wParam)
 {
     if ((wParam & (MK_LBUTTON | MK_MBUTTON)) == 0)
         return;
+    if (g_view.m_nDragMode != kDragNone)
+        LetReadingFollow(hwnd);
     const BOOL bRotating = DragTo(CursorClientPos(hwnd), hwnd, (wParam & (MK_SHIFT | MK_MBUTTON)) != 0);
     if (bRotating && UpdateIconIndex())
         ModifyTrayIcon(hwnd, g_view.m_nIconIndex, 0);

@@ -1,5 +1,7 @@
 #include "app/PopupMenu.h"
 
+#include <string>
+
 #include "app/About.h"
 #include "app/GaugeCommands.h"
 #include "app/Mouse.h"
@@ -32,6 +34,28 @@ static void CheckItem(HMENU hmenu, WORD wId)
     SetMenuItemInfoW(hmenu, wId, FALSE, &mii);
 }
 
+// The chord the settings file gives, after a tab; the item of a chord that is off has none.
+static void ShowChord(HMENU hmenu, WORD wId, HotkeyChord chord)
+{
+    wchar_t szText[128];
+    if (GetMenuStringW(hmenu, wId, szText, 128, MF_BYCOMMAND) <= 0)
+        return;
+    const std::wstring strText = MenuTextWithChord(szText, chord);
+    MENUITEMINFOW mii = {};
+    mii.cbSize = sizeof(mii);
+    mii.fMask = MIIM_STRING;
+    mii.dwTypeData = const_cast<wchar_t*>(strText.c_str());
+    SetMenuItemInfoW(hmenu, wId, FALSE, &mii);
+}
+
+static void ShowChords(HMENU hmenu)
+{
+    for (int i = 0; i < kChordSlots; i++)
+        ShowChord(hmenu, ChordSlotOf(i).wCommand, g_view.m_chords[i]);
+    // One chord hides and shows.
+    ShowChord(hmenu, ID_HIDE, g_view.m_chords[kChordShow]);
+}
+
 void AdjustPopupMenu(HWND hwnd, HMENU hmenu)
 {
     // Only the useful one of show and hide remains.
@@ -51,6 +75,7 @@ void AdjustPopupMenu(HWND hwnd, HMENU hmenu)
     // By command, so the items inside the nested base-direction pop-up are reached too.
     if (const WORD wBase = CommandOfBaseAngle(g_view.m_dBaseAngle))
         EnableMenuItem(hmenu, wBase, MF_BYCOMMAND | MF_GRAYED);
+    ShowChords(hmenu);
     DrawMenuBar(hwnd);
     SetCursor(LoadCursorW(NULL, IDC_ARROW));
 }

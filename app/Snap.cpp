@@ -10,6 +10,7 @@
 #include "gauge/Snap.h"
 #include "gauge/Value.h"
 #include "gauge/View.h"
+#include "window/Layout.h"
 
 namespace {
 
@@ -42,13 +43,6 @@ struct RestTimer {
     POINT ptLastTick = {};
 };
 RestTimer g_rest;
-
-POINT CentreOnScreen(HWND hwnd)
-{
-    POINT pt = g_view.m_ptOriginClient;
-    ClientToScreen(hwnd, &pt);
-    return pt;
-}
 
 BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM lParam)
 {
@@ -152,7 +146,7 @@ void OnSnapRestTimer(HWND hwnd)
 void SearchNewestPosition(HWND hwnd)
 {
     SnapTrack& s = g_track;
-    if (!g_view.m_bSnap || !s.bCursorKnown || !IsWindowVisible(hwnd))
+    if (!g_view.m_bSnap || g_view.m_bHeld || !s.bCursorKnown || !IsWindowVisible(hwnd))
         return;
     const POINT ptCentre = CentreOnScreen(hwnd);
     const POINT ptCursor = s.ptCursor;

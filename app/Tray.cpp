@@ -26,6 +26,19 @@ BOOL NotifyTray(HWND hwnd, HICON hIcon, DWORD dwMessage, UINT uID, const wchar_t
     return bDone;
 }
 
+BOOL ShowTrayBalloon(HWND hwnd, const wchar_t* pszText)
+{
+    NOTIFYICONDATAW nid = {};
+    nid.cbSize = kcbNotifyRecord;
+    nid.hWnd = hwnd;
+    nid.uID = kTrayIconId;
+    nid.uFlags = NIF_INFO;
+    lstrcpynW(nid.szInfo, pszText, ARRAYSIZE(nid.szInfo));
+    lstrcpynW(nid.szInfoTitle, g_szTitle, ARRAYSIZE(nid.szInfoTitle));
+    nid.dwInfoFlags = NIIF_WARNING;
+    return g_pfnShellNotifyIcon(NIM_MODIFY, &nid);
+}
+
 void AddTrayIcon(HWND hwnd, int nIconIndex)
 {
     NotifyTray(hwnd, NULL, NIM_ADD, kTrayIconId, NULL);

@@ -19,6 +19,8 @@ void AddTrayIcon(HWND hwnd, int nIconIndex);
 // nState 0 the shown picture and tooltip, 1 the hidden ones.
 BOOL ModifyTrayIcon(HWND hwnd, int nIconIndex, int nState);
 BOOL DeleteTrayIcon(HWND hwnd);
+// A notice beside the icon, which takes no focus from the program the user works in.
+BOOL ShowTrayBalloon(HWND hwnd, const wchar_t* pszText);
 
 // The icon's mouse message (lParam of WM_APP_TRAYICON); false for one it does not handle.
 bool OnTrayMouse(HWND hwnd, LPARAM lParam);

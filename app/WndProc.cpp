@@ -12,6 +12,7 @@
 #include "app/Snap.h"
 #include "app/Tray.h"
 #include "app/WindowSetup.h"
+#include "copies/Hotkeys.h"
 #include "copies/Plural.h"
 #include "dialogs/Settei.h"
 #include "gauge/Settings.h"
@@ -30,12 +31,15 @@ static void OnCreate(HWND hwnd)
     ReadRefreshRate(hwnd);
     AddTrayIcon(hwnd, g_view.m_nIconIndex);
     g_hookMouse.Set(hwnd);
+    FollowHookWithChords(hwnd);
     JoinRunningCopies(hwnd);
 }
 
 static void OnClose(HWND hwnd)
 {
     const bool bOwner = g_hookMouse.Release(hwnd);
+    // Let go before the heir is told to take the hook, so that it can take the chords too.
+    FollowHookWithChords(hwnd);
     LeaveInstances(hwnd, bOwner);
     HideLoupe(hwnd);
     StoreClosingState(hwnd);
@@ -130,6 +134,22 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_APP_MOUSEPOS:
         OnMousePos(hwnd, wParam, lParam);
         return 0;
+    case WM_HOTKEY:
+        OnHotKey(hwnd, wParam);
+        return 0;
+    case WM_TIMER:
+        if (wParam == kChordTimer)
+            OnChordTimer(hwnd);
+        else if (wParam == kSnapRestTimer)
+            OnSnapRestTimer(hwnd);
+        else
+            break;
+        return 0;
+    case WM_APP_CENTRE_QUERY:
+        return PackedCentreOnScreen(hwnd);
+    case WM_APP_CHORDS_REFUSED:
+        ShowTrayBalloon(hwnd, ChordsRefusedText(wParam).c_str());
+        return 0;
     case WM_DESTROY:
         g_view.m_outlineShown.Forget();
         PostQuitMessage(0);
@@ -156,11 +176,6 @@ LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         break;
     case WM_ERASEBKGND:
         return 1;
-    case WM_TIMER:
-        if (wParam != kSnapRestTimer)
-            break;
-        OnSnapRestTimer(hwnd);
-        return 0;
     case WM_SETCURSOR:
         if (OnSetCursor(hwnd, lParam))
             return 0;

@@ -10,6 +10,7 @@
 
 #include "app/Snap.h"
 #include "bench/BenchSupport.h"
+#include "gdi/TopDownBitmap.h"
 #include "probes/GaugeWindow.h"
 #include "probes/LinePicture.h"
 #include "probes/PictureWindow.h"
@@ -25,12 +26,7 @@ class CDibTarget {
 public:
     explicit CDibTarget(SIZE size) : m_hdc(CreateCompatibleDC(NULL)), m_hbm(NULL), m_hbmOld(NULL)
     {
-        BITMAPINFO bmi = {};
-        bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-        bmi.bmiHeader.biWidth = size.cx;
-        bmi.bmiHeader.biHeight = -size.cy;
-        bmi.bmiHeader.biPlanes = 1;
-        bmi.bmiHeader.biBitCount = 32;
+        const BITMAPINFO bmi = TopDown32(size.cx, size.cy);
         void* pBits = nullptr;
         m_hbm = CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
         m_hbmOld = SelectObject(m_hdc, m_hbm);

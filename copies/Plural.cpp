@@ -1,5 +1,6 @@
 #include "copies/Plural.h"
 
+#include "copies/Hotkeys.h"
 #include "copies/OwnerWatch.h"
 #include "gauge/ModulePath.h"
 #include "hook/Messages.h"
@@ -78,6 +79,7 @@ void TakeHook(HWND hwnd)
 {
     const bool bOwned = g_hookMouse.Owner() == hwnd;
     g_hookMouse.Set(hwnd);
+    FollowHookWithChords(hwnd);
     if (!bOwned && g_hookMouse.Owner() == hwnd)
         g_plural.m_list.ForEach([hwnd](HWND hwndOther) { PostMessageW(hwndOther, WM_APP_PLURAL, 2, (LPARAM)hwnd); });
     FollowOwner(hwnd);

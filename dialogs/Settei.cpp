@@ -9,7 +9,6 @@
 #include "gauge/View.h"
 #include "res/resource.h"
 #include "window/Layout.h"
-#include "window/Shape.h"
 
 CSetteiDlg* g_pSetteiDlg = NULL;
 HWND g_hSetteiDlg = NULL;
@@ -100,13 +99,7 @@ void ApplySettings(HWND hwndMain)
 {
     if (g_pSetteiDlg == NULL)
         return;
-    CTessmarView& v = g_view;
-    AnchorOrigin(hwndMain);
-    RebuildFrame(hwndMain);
-    UpdateWindow(hwndMain);
-    InvalidateRect(hwndMain, NULL, TRUE);
-
-    CopyDialogSettings(*g_pSetteiDlg, v);
+    CopyDialogSettings(*g_pSetteiDlg, g_view);
     ChooseKeyColours();
     RefreshLayout(hwndMain);
 

@@ -15,6 +15,7 @@ struct CGaugeGeometry {
     int m_nDpi = kBaseDpi;                // the frame is drawn at this DPI; the geometry is in 96-DPI units
     POINT m_ptValueText{ 0, 0 };
     double m_dMeasured = std::numeric_limits<double>::infinity();  // +infinity while no direction is defined
+    bool m_bHeld = false;                 // the reading stays as it is while the cursor moves
     // While the reading is snapped to a line on the screen, m_dMeasured is the line's angle and
     // this its screen direction, away from the centre.
     bool m_bSnapped = false;

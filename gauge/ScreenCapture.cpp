@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gdi/TopDownBitmap.h"
+
 CScreenCapture::CScreenCapture()
     : m_hdc(NULL), m_hbm(NULL), m_hbmOld(NULL), m_pBits(nullptr), m_size{ 0, 0 }, m_rc{ 0, 0, 0, 0 },
       m_rcScreen{ 0, 0, 0, 0 }, m_bScreenKnown(false)
@@ -27,12 +29,7 @@ bool CScreenCapture::Fit(int cx, int cy)
     cy = std::max(cy, (int)m_size.cy);
     if (m_hdc == NULL && (m_hdc = CreateCompatibleDC(NULL)) == NULL)
         return false;
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = cx;
-    bmi.bmiHeader.biHeight = -cy;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
+    const BITMAPINFO bmi = TopDown32(cx, cy);
     void* pBits = nullptr;
     HBITMAP hbm = CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
     if (hbm == NULL)

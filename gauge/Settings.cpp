@@ -94,6 +94,10 @@ std::vector<SettingKey> MakeKeys()
         { L"LOUPE_ZOOM", KeyKind::Int, offsetof(CGaugeSettings, m_nLoupeZoom), kLoupeDefaultZoom, LoupeZoomRule, false },
     };
     keys.insert(keys.end(), std::begin(gauge), std::end(gauge));
+    // A chord's default is that of its slot.
+    for (int i = 0; i < kChordSlots; i++)
+        keys.push_back({ ChordSlotOf(i).pszKey, KeyKind::Chord, offsetof(CGaugeSettings, m_chords) + i * sizeof(HotkeyChord),
+                         i, NULL, false });
     return keys;
 }
 
@@ -136,6 +140,9 @@ void SetDefault(CGaugeSettings& s, const SettingKey& key)
     case KeyKind::Smoothing:
         Field<int>(s, key) = key.nDefault != 0 ? 0 : 1;
         break;
+    case KeyKind::Chord:
+        ParseChord(ChordSlotOf(key.nDefault).pszDefault, Field<HotkeyChord>(s, key));
+        break;
     }
 }
 
@@ -148,8 +155,24 @@ int DefaultOf(const SettingKey& key)
     return key.nOffset == offsetof(CGaugeSettings, m_ptOrigin.x) ? pt.x : pt.y;
 }
 
+// Text, not a number: an empty one is no chord, one that is no chord gives the default. A text
+// that does not fit is no chord either, since what fits of it might read as one.
+void LoadChord(CGaugeSettings& s, const SettingKey& key, const wchar_t* pszPath)
+{
+    const wchar_t* pszDefault = ChordSlotOf(key.nDefault).pszDefault;
+    wchar_t szText[256];
+    const DWORD cch = GetPrivateProfileStringW(kSection, key.pszKey, pszDefault, szText, 256, pszPath);
+    HotkeyChord& chord = Field<HotkeyChord>(s, key);
+    if (cch >= 255 || !ParseChord(szText, chord))
+        ParseChord(pszDefault, chord);
+}
+
 void Load(CGaugeSettings& s, const SettingKey& key, const wchar_t* pszPath)
 {
+    if (key.kind == KeyKind::Chord) {
+        LoadChord(s, key, pszPath);
+        return;
+    }
     const UINT u = GetPrivateProfileIntW(kSection, key.pszKey, DefaultOf(key), pszPath);
     switch (key.kind) {
     case KeyKind::Colour:
@@ -174,6 +197,8 @@ void Load(CGaugeSettings& s, const SettingKey& key, const wchar_t* pszPath)
         // A run without GDI+ keeps state 2 and stores plain lines.
         if (Field<int>(s, key) != 2)
             Field<int>(s, key) = u != 0 ? 0 : 1;
+        break;
+    case KeyKind::Chord:
         break;
     }
 }
@@ -221,6 +246,9 @@ void Save(CGaugeSettings& s, const SettingKey& key, const wchar_t* pszPath)
     case KeyKind::Smoothing:
         WriteSigned(key, Field<int>(s, key) == 0 ? 1 : 0, pszPath);
         break;
+    case KeyKind::Chord:
+        WriteText(key, FormatChord(Field<HotkeyChord>(s, key)).c_str(), pszPath);
+        break;
     }
 }
 
@@ -235,6 +263,8 @@ size_t SizeOf(KeyKind kind)
         return sizeof(LONG);
     case KeyKind::Angle:
         return sizeof(double);
+    case KeyKind::Chord:
+        return sizeof(HotkeyChord);
     default:
         return sizeof(int);
     }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "gauge/Chords.h"
 #include "gauge/Kinds.h"
 
 struct CGaugeSettings {
@@ -39,13 +40,14 @@ struct CGaugeSettings {
     int m_nLayeredAlpha;
     int m_nNoSmoothing;           // a Smoothing
     bool m_bArm;                  // a line from the centre to the rim toward the cursor
+    HotkeyChord m_chords[kChordSlots];  // the global hotkeys, by ChordSlot
     bool m_bSnap;                 // the reading snaps to lines on the screen
     bool m_bLoupe;                // the loupe beside the cursor
     int m_nLoupeZoom;             // the loupe's pixels to a screen pixel, 2..16
 };
 
 // How a key's text becomes its member.
-enum class KeyKind { Colour, Flag, Int, Coordinate, Angle, Smoothing };
+enum class KeyKind { Colour, Flag, Int, Coordinate, Angle, Smoothing, Chord };
 
 // One key of the file: the member it fills, its default and the rule that turns a raw 32-bit
 // value into a valid one (NULL keeps it as it is). Rules see the keys read before theirs.
@@ -53,7 +55,7 @@ struct SettingKey {
     const wchar_t* pszKey;
     KeyKind kind;
     size_t nOffset;
-    int nDefault;
+    int nDefault;                 // for a chord, the ChordSlot whose default it takes
     int (*pfnRule)(UINT uRaw, const CGaugeSettings& s);
     bool bDialog;                 // the settings dialog edits it
 };

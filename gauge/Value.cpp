@@ -8,6 +8,9 @@
 #include "gauge/Angles.h"
 #include "gauge/View.h"
 
+// Degrees: far below what two directions from the centre to different pixels can differ by.
+static const double kOnBaseLine = 1e-10;
+
 double AngleToOffset(int dx, int dy, double dBaseAngle, bool bReverse)
 {
     if (dx == 0 && dy == 0)
@@ -18,6 +21,10 @@ double AngleToOffset(int dx, int dy, double dBaseAngle, bool bReverse)
     if (bReverse)
         w = -w;
     double v = std::atan2(w, u) * 180.0 / kPi;
+    // On the base line up to the rounding of the sines: exactly 0, or a direction rule that
+    // negates it would read 360.
+    if (std::fabs(v) < kOnBaseLine)
+        v = 0.0;
     NormalizeAngle(v);
     return v;
 }
@@ -59,7 +66,7 @@ bool MeasuredDirection(const CGaugeSettings& s, double dMeasured, double& dScree
 void TrackCursorWhereItIs(HWND hwnd)
 {
     POINT pt;
-    if (!GetCursorPos(&pt) || !ScreenToClient(hwnd, &pt))
+    if (g_view.m_bHeld || !GetCursorPos(&pt) || !ScreenToClient(hwnd, &pt))
         return;
     // The plain reading until the search after the next paint finds the line again.
     if (g_view.m_bSnapped) {

@@ -15,7 +15,7 @@ double AngleToOffset(int dx, int dy, double dBaseAngle, bool bReverse);
 // pt in the gauge's client coordinates; repaints only when the angle changed.
 void TrackCursor(POINT pt, HWND hwnd);
 // The same from where the cursor is now: after the centre or the base line changed without a
-// move, which brings no position.
+// move, which brings no position. A held reading stays.
 void TrackCursorWhereItIs(HWND hwnd);
 // The measured angle becomes v; repaints only when it changed.
 void SetMeasured(double v, HWND hwnd);

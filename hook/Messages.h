@@ -11,3 +11,8 @@ constexpr UINT WM_APP_PLURAL = 0x80FD;
 // Posted to a copy by its wait on the hook owner's process: lParam is the owner's window.
 constexpr UINT WM_APP_OWNER_GONE = 0x80FE;
 constexpr UINT WM_APP_MOUSEPOS = 0x80FF;
+// Sent by the copy that holds the chords to each shown copy: the reply is the centre's screen
+// position, packed as a cursor position.
+constexpr UINT WM_APP_CENTRE_QUERY = 0x8090;
+// Posted to itself by a copy some of whose chords the system refused: wParam has a bit per slot.
+constexpr UINT WM_APP_CHORDS_REFUSED = 0x8091;

@@ -58,8 +58,7 @@ static double CentreDistance(POINT d)
     return std::isfinite(h) ? ToUnits(h, g_view.m_nDpi) : 0.0;
 }
 
-// The centre stays where the screen shows it while the frame is rebuilt around it.
-static void RedrawAroundCentre(HWND hwnd)
+void RedrawAroundCentre(HWND hwnd)
 {
     AnchorOrigin(hwnd);
     RebuildFrame(hwnd);

@@ -26,6 +26,9 @@ struct ResizeSide {
 };
 ResizeSide ResizeSideFor(int nShapeKind, BaseVector v);
 
+// The centre stays where the screen shows it while the frame is rebuilt around it.
+void RedrawAroundCentre(HWND hwnd);
+
 // pt in client coordinates throughout.
 void BeginDrag(POINT pt, HWND hwnd, bool bCtrl);
 // TRUE exactly when the step turned the gauge.

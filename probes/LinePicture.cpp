@@ -4,6 +4,8 @@
 #include <cmath>
 #include <random>
 
+#include "gdi/TopDownBitmap.h"
+
 namespace {
 
 const double kPi = 3.141592653589793;
@@ -79,12 +81,7 @@ void DrawCoverageLine(LinePicture& pic, double x0, double y0, double x1, double 
 
 void DrawGdiLine(LinePicture& pic, POINT ptFrom, POINT ptTo, int nWidth, DWORD rgb)
 {
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = pic.nWidth;
-    bmi.bmiHeader.biHeight = -pic.nHeight;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
+    const BITMAPINFO bmi = TopDown32(pic.nWidth, pic.nHeight);
     void* pBits = nullptr;
     HBITMAP hbm = CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
     if (hbm == NULL)

@@ -1,5 +1,7 @@
 #include "probes/PictureWindow.h"
 
+#include "gdi/TopDownBitmap.h"
+
 namespace {
 const wchar_t kClass[] = L"TessmarTestPicture";
 }
@@ -37,12 +39,7 @@ void CPictureWindow::Paint(HWND hwnd)
     HDC hdc = BeginPaint(hwnd, &ps);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        BITMAPINFO bmi = {};
-        bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-        bmi.bmiHeader.biWidth = m_pic.nWidth;
-        bmi.bmiHeader.biHeight = -m_pic.nHeight;
-        bmi.bmiHeader.biPlanes = 1;
-        bmi.bmiHeader.biBitCount = 32;
+        const BITMAPINFO bmi = TopDown32(m_pic.nWidth, m_pic.nHeight);
         SetDIBitsToDevice(hdc, 0, 0, m_pic.nWidth, m_pic.nHeight, 0, 0, 0, m_pic.nHeight, m_pic.pixels.data(), &bmi,
                           DIB_RGB_COLORS);
     }

@@ -49,18 +49,27 @@ int AlongCentre(const CGaugeSettings& st, int w, int nDpi)
     return st.m_nAway == 90 ? -(w + nGap) : w + nGap;
 }
 
+HRGN PlateRegion(const PlateLayout& plate)
+{
+    if (plate.bUpright)
+        return CreateRectRgnIndirect(&plate.rcUpright);
+    return CreatePolygonRgn(plate.corners.data(), (int)plate.corners.size(), WINDING);
+}
+
+// A held reading is framed in the value colour: a shape, seen without telling colours apart.
 void FillPlate(HDC hdc, const GaugeParts& p, const PlateLayout& plate)
 {
     CGdiObj<HBRUSH> brLabel(CreateSolidBrush(p.d.m_crLabel));
-    if (brLabel == NULL)
+    CGdiObj<HRGN> rgnPlate(PlateRegion(plate));
+    if (brLabel == NULL || rgnPlate == NULL)
         return;
-    if (plate.bUpright) {
-        FillRect(hdc, &plate.rcUpright, brLabel);
+    FillRgn(hdc, rgnPlate, brLabel);
+    if (!p.g.m_bHeld)
         return;
-    }
-    CGdiObj<HRGN> rgnPlate(CreatePolygonRgn(plate.corners.data(), (int)plate.corners.size(), WINDING));
-    if (rgnPlate != NULL)
-        FillRgn(hdc, rgnPlate, brLabel);
+    CGdiObj<HBRUSH> brFrame(CreateSolidBrush(p.s.m_crValue));
+    const int nWidth = ToPixels(2, p.g.m_nDpi);
+    if (brFrame != NULL)
+        FrameRgn(hdc, rgnPlate, brFrame, nWidth, nWidth);
 }
 
 } // namespace

@@ -21,5 +21,6 @@ void FormatProbeText(const CGaugeSettings& st, wchar_t (&sz)[64]);
 PlateLayout PlaceValuePlate(const CGaugeSettings& st, SIZE sizeText, int nDpi);
 
 // Fills the plate into the frame (viewport at the centre) and sets m_ptValueText, the
-// escapement of m_lfValue and the plate's corners for the live layer.
+// escapement of m_lfValue and the plate's corners for the live layer; a held reading's plate
+// is framed.
 void DrawValueLabel(HDC hdc, const GaugeParts& p);

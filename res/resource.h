@@ -49,6 +49,7 @@
 #define IDS_COLOUR_TURN_FRAME   335
 #define IDS_COLOUR_SIZE_FILL    336
 #define IDS_COLOUR_SIZE_FRAME   337
+#define IDS_CHORD_REFUSED       340
 
 #define ID_SETTINGS             32771
 #define ID_TOPMOST              32772
@@ -63,6 +64,9 @@
 #define ID_BASE_DOWN            32781
 #define ID_SETTINGS_APPLIED     32782
 #define ID_ARM                  32783
+#define ID_CENTRE_TO_CURSOR     32784
+#define ID_BASE_TO_CURSOR       32785
+#define ID_HOLD                 32786
 #define ID_SNAP                 32790
 #define ID_LOUPE                32791
 

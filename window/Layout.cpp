@@ -78,3 +78,10 @@ bool ReadTopmost(HWND hwnd)
     g_view.m_bTopmost = (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     return g_view.m_bTopmost;
 }
+
+POINT CentreOnScreen(HWND hwnd)
+{
+    POINT pt = g_view.m_ptOriginClient;
+    ClientToScreen(hwnd, &pt);
+    return pt;
+}

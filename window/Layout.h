@@ -18,3 +18,5 @@ void PrepareShow(HWND hwnd);
 // Records the topmost state and where the centre is now, for the settings file.
 void StoreClosingState(HWND hwnd);
 bool ReadTopmost(HWND hwnd);
+// Where the gauge's centre is on the screen.
+POINT CentreOnScreen(HWND hwnd);

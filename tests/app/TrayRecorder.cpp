@@ -16,6 +16,8 @@ static BOOL WINAPI RecordNotify(DWORD dwMessage, PNOTIFYICONDATAW pnid)
     call.bIcon = pnid->hIcon != NULL;
     call.icon = ReadIcon(pnid->hIcon);
     call.strTip = pnid->szTip;
+    if ((pnid->uFlags & NIF_INFO) != 0)
+        call.strInfo = pnid->szInfo;
     call.bResult = Shell_NotifyIconW(dwMessage, pnid);
     s_calls.push_back(call);
     return call.bResult;

@@ -19,6 +19,7 @@ struct NotifyCall {
     bool bIcon = false;
     IconPicture icon;          // read at the call: the program destroys the icon right after
     std::wstring strTip;
+    std::wstring strInfo;      // a balloon's text
     BOOL bResult = FALSE;
 };
 

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "app/Globals.h"
 #include "app/Tray.h"
 #include "gauge/View.h"
@@ -149,4 +152,40 @@ TEST_F(TrayTest, NotifyCutsTheTipToItsFieldAndDestroysTheIcon)
     ASSERT_EQ(2u, m_recorder.Calls().size());
     EXPECT_EQ(std::wstring(127, L'x'), m_recorder.Calls()[0].strTip);
     EXPECT_EQ(L"", m_recorder.Calls()[1].strTip);
+}
+
+namespace {
+
+std::vector<std::wstring> Balloons(const std::vector<NotifyCall>& calls)
+{
+    std::vector<std::wstring> texts;
+    for (const NotifyCall& call : calls)
+        if ((call.uFlags & NIF_INFO) != 0)
+            texts.push_back(call.strInfo);
+    return texts;
+}
+
+} // namespace
+
+// Wine's tray shows no balloon: the test reads the record the program passed to the shell.
+TEST_F(TrayTest, AChordAnotherProgramHoldsIsNamedOnceInABalloonWithItsKey)
+{
+    ASSERT_TRUE(RegisterHotKey(NULL, 1, MOD_CONTROL | MOD_ALT | MOD_SHIFT, 'C'));
+    ASSERT_NE(nullptr, OpenGauge(""));
+    PumpMessages();
+    const std::vector<std::wstring> told = Balloons(m_recorder.Calls());
+    ASSERT_EQ(1u, told.size());
+    const std::wstring& str = told.front();
+    EXPECT_NE(std::wstring::npos, str.find(L"他のプログラム")) << "in the user interface language";
+    EXPECT_NE(std::wstring::npos, str.find(L"Ctrl+Alt+Shift+C  (HOTKEY_COPY=)"));
+    EXPECT_NE(std::wstring::npos, str.find(L".ini"));
+    EXPECT_EQ(std::wstring::npos, str.find(L"HOTKEY_CENTRE")) << "only the refused chord is named";
+    CloseGauge();
+
+    m_recorder.Clear();
+    ASSERT_NE(nullptr, OpenGauge(""));
+    PumpMessages();
+    EXPECT_TRUE(Balloons(m_recorder.Calls()).empty()) << "told once in a run";
+    CloseGauge();
+    UnregisterHotKey(NULL, 1);
 }

@@ -3,10 +3,13 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
 #include <shellapi.h>
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "dialogs/Settei.h"
 #include "gauge/Value.h"
@@ -17,6 +20,7 @@
 #include "tests/support/Files.h"
 #include "res/resource.h"
 #include "tests/support/Pixels.h"
+#include "window/Shape.h"
 
 namespace {
 
@@ -52,13 +56,67 @@ protected:
         Click(1000);
         PumpMessages();
     }
+    // The gauge's value as Ctrl+C copies it, read back from the clipboard.
+    std::wstring CopiedValue() const
+    {
+        EXPECT_TRUE(CopyValueToClipboard(m_hwnd));
+        std::wstring strText;
+        if (OpenClipboard(NULL)) {
+            HANDLE hData = GetClipboardData(CF_UNICODETEXT);
+            if (const wchar_t* psz = static_cast<const wchar_t*>(GlobalLock(hData))) {
+                strText = psz;
+                GlobalUnlock(hData);
+            }
+            CloseClipboard();
+        }
+        return strText;
+    }
 };
 
 const char kCentred[] = "GENTEN_PT_X=640\r\nGENTEN_PT_Y=512\r\n";
 
+// The frames the gauge window shows: at each WM_PAINT it gets, the frame it is about to paint.
+class FramePaints {
+public:
+    explicit FramePaints(HWND hwnd) : m_hwnd(hwnd)
+    {
+        s_pWatching = this;
+        m_procOld = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FramePaints::Proc)));
+    }
+    ~FramePaints()
+    {
+        SetWindowLongPtrW(m_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_procOld));
+        s_pWatching = nullptr;
+    }
+    FramePaints(const FramePaints&) = delete;
+    FramePaints& operator=(const FramePaints&) = delete;
+
+    const std::vector<PixelImage>& Frames() const { return m_frames; }
+
+private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        FramePaints& watch = *s_pWatching;
+        if (message == WM_PAINT)
+            watch.m_frames.push_back(ReadBitmap(g_view.m_hbmFrame));
+        return CallWindowProcW(watch.m_procOld, hwnd, message, wParam, lParam);
+    }
+
+    static FramePaints* s_pWatching;
+    HWND m_hwnd;
+    WNDPROC m_procOld = nullptr;
+    std::vector<PixelImage> m_frames;
+};
+
+FramePaints* FramePaints::s_pWatching = nullptr;
+
 } // namespace
 
-TEST_F(ApplyToGauge, CopiesEveryEditedSettingAndKeepsTheWorkingCopy)
+// Every setting the dialog edits shows once applied: in the frame, the paint, the window's
+// layered attributes and the copied value, and in the dialog opened afresh from the gauge. The
+// dialog itself stays open with its working copy, Apply greyed.
+TEST_F(ApplyToGauge, EverySettingShowsOnceAppliedAndInTheDialogOpenedAgain)
 {
     ASSERT_NE(nullptr, OpenDialog(kCentred));
     CSetteiDlg& d = *g_pSetteiDlg;
@@ -69,46 +127,104 @@ TEST_F(ApplyToGauge, CopiesEveryEditedSettingAndKeepsTheWorkingCopy)
     d.m_crTurnFrame = 0x445566;
     d.m_crSizeFill = 0x556677;
     d.m_crSizeFrame = 0x667788;
-    d.m_nMeasureKind = 3;
+    d.m_nMeasureKind = kMeasurePercent;
     d.m_nDecimalDegree = 2;
     d.m_nDecimalRadian = 4;
     d.m_nDecimalPercent = 2;
     d.m_nDecimalGrad = 2;
     d.m_nMargin = 4;
     d.m_bTurnAutomatic = false;
-    d.m_nTurnKind = 1;
+    d.m_nTurnKind = 0;
     d.m_nShapeKind = 90;
-    d.m_nLayeredMode = 1;
+    d.m_nLayeredMode = kLayeredTranslucent;
     d.m_nLayeredAlpha = 200;
+    // The dialog's own reading of the platform never goes to the gauge.
     d.m_bLayeredAvailable = !g_view.m_bLayeredAvailable;
-    const bool bLayeredAvailable = g_view.m_bLayeredAvailable;
+    ASSERT_TRUE(g_view.m_bLayeredAvailable);
     Apply();
-
-    const CTessmarView& v = g_view;
-    EXPECT_EQ(0x102030u, v.m_crBackground);
-    EXPECT_EQ(0x112233u, v.m_crValue);
-    EXPECT_EQ(0x223344u, v.m_crScale);
-    EXPECT_EQ(0x334455u, v.m_crTurnFill);
-    EXPECT_EQ(0x445566u, v.m_crTurnFrame);
-    EXPECT_EQ(0x556677u, v.m_crSizeFill);
-    EXPECT_EQ(0x667788u, v.m_crSizeFrame);
-    EXPECT_EQ(3, v.m_nMeasureKind);
-    EXPECT_EQ(2, v.m_nDecimalDegree);
-    EXPECT_EQ(4, v.m_nDecimalRadian);
-    EXPECT_EQ(2, v.m_nDecimalPercent);
-    EXPECT_EQ(2, v.m_nDecimalGrad);
-    EXPECT_EQ(4, v.m_nMargin);
-    EXPECT_FALSE(v.m_bTurnAutomatic);
-    EXPECT_EQ(1, v.m_nTurnKind);
-    EXPECT_EQ(90, v.m_nShapeKind);
-    EXPECT_EQ(1, v.m_nLayeredMode);
-    EXPECT_EQ(200, v.m_nLayeredAlpha);
-    EXPECT_EQ(bLayeredAvailable, v.m_bLayeredAvailable);
-    EXPECT_EQ(0x102030u, v.m_crKey);
     EXPECT_FALSE(ApplyEnabled());
-    // The working copy stays as it was, not refreshed from the gauge.
-    EXPECT_EQ(!bLayeredAvailable, g_pSetteiDlg->m_bLayeredAvailable);
     EXPECT_EQ(m_hDlg, g_hSetteiDlg);
+    EXPECT_FALSE(g_pSetteiDlg->m_bLayeredAvailable) << "the working copy is not read back from the gauge";
+
+    const PixelImage frame = ReadBitmap(g_view.m_hbmFrame);
+    ASSERT_GT(frame.cx, 0);
+    auto count = [](const PixelImage& img, COLORREF cr) {
+        int n = 0;
+        for (int y = 0; y < img.cy; y++)
+            for (int x = 0; x < img.cx; x++)
+                n += img.At(x, y) == cr;
+        return n;
+    };
+    EXPECT_GT(count(frame, 0x102030), frame.cx * frame.cy / 4) << "the background";
+    EXPECT_GT(count(frame, 0x223344), 100) << "the scale";
+    const POINT o = g_view.m_ptOriginClient;
+    const POINT turn = TurnHandleCentre(g_view, g_view.m_nDpi);
+    EXPECT_EQ(0x334455u, frame.At(o.x + turn.x, o.y + turn.y)) << "the circle mark's fill";
+    EXPECT_EQ(0x445566u, frame.At(o.x + turn.x, o.y + turn.y + 7)) << "the circle mark's rim";
+    const std::array<POINT, 4> corners = SizeHandleCorners(g_view, g_view.m_nDpi);
+    EXPECT_EQ(0x556677u, frame.At(o.x + (corners[0].x + corners[2].x) / 2, o.y + (corners[0].y + corners[2].y) / 2))
+        << "the square mark's fill";
+    RECT rcSize;
+    GetRgnBox(g_view.m_hrgnSizeHandle, &rcSize);
+    EXPECT_EQ(0x667788u, frame.At(o.x + rcSize.right - 1, o.y + rcSize.bottom - 1)) << "the square mark's rim";
+    // The quarter below and right of the centre, with a strip beyond each straight edge.
+    EXPECT_TRUE(InRegion(50, 50));
+    EXPECT_FALSE(InRegion(-50, 50));
+    EXPECT_TRUE(InRegion(50, -3));
+    EXPECT_TRUE(InRegion(-3, 50));
+    EXPECT_FALSE(InRegion(50, -50));
+
+    const Layered l = LayeredState();
+    EXPECT_TRUE(l.bStyle);
+    EXPECT_EQ((DWORD)LWA_ALPHA, l.dwFlags);
+    EXPECT_EQ(200, l.bAlpha);
+
+    // Down and right at 45 degrees, counted counter-clockwise: 315 degrees, in percent.
+    TrackCursor({ o.x + 100, o.y + 100 }, m_hwnd);
+    EXPECT_EQ(L"87.50", CopiedValue());
+    HDC hdcScreen = GetDC(NULL);
+    HDC hdc = CreateCompatibleDC(hdcScreen);
+    HBITMAP hbm = CreateCompatibleBitmap(hdcScreen, frame.cx, frame.cy);
+    ReleaseDC(NULL, hdcScreen);
+    HGDIOBJ hOld = SelectObject(hdc, hbm);
+    PaintGauge(hdc);
+    SelectObject(hdc, hOld);
+    DeleteDC(hdc);
+    EXPECT_GT(count(ReadBitmap(hbm), 0x112233), 10) << "the value and its mark";
+    DeleteObject(hbm);
+
+    // Opened again, the dialog starts from the gauge and shows each unit with its decimals.
+    CloseSettingsDialog();
+    PumpMessages();
+    OpenSettingsDialog(m_hwnd);
+    m_hDlg = g_hSetteiDlg;
+    PumpMessages();
+    ASSERT_NE(nullptr, m_hDlg);
+    EXPECT_EQ(kMeasurePercent, Selection(IDC_MEASURE_KIND));
+    const struct {
+        int nUnit;
+        const wchar_t* pszDecimals;
+    } units[] = { { kMeasurePercent, L"2桁" }, { kMeasureDegrees, L"2桁" }, { kMeasureRadians, L"4桁" },
+                  { kMeasureGradient, L"2桁" } };
+    for (const auto& unit : units) {
+        Select(IDC_MEASURE_KIND, unit.nUnit);
+        EXPECT_EQ(unit.pszDecimals, Text(IDC_DECIMALS)) << "unit " << unit.nUnit;
+    }
+    EXPECT_TRUE(Checked(IDC_TURN_FIXED));
+    EXPECT_TRUE(Checked(IDC_TURN_CCW));
+    EXPECT_TRUE(Checked(IDC_SHAPE_90));
+    EXPECT_TRUE(Checked(IDC_MARGIN));
+    EXPECT_EQ(kLayeredTranslucent, Selection(IDC_LAYERED_MODE));
+    EXPECT_EQ(200, (int)SendMessageW(Item(IDC_ALPHA), TBM_GETPOS, 0, 0));
+    EXPECT_EQ(L"78%", Text(IDC_ALPHA_LABEL));
+    RedrawWindow(m_hDlg, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    const struct {
+        int nId;
+        COLORREF cr;
+    } swatches[] = { { IDC_SWATCH_BACKGROUND, 0x102030 }, { IDC_SWATCH_SCALE, 0x223344 }, { IDC_SWATCH_VALUE, 0x112233 } };
+    for (const auto& swatch : swatches)
+        EXPECT_EQ(swatch.cr, ReadBitmap((HBITMAP)SendMessageW(Item(swatch.nId), STM_GETIMAGE, IMAGE_BITMAP, 0)).At(8, 8))
+            << swatch.nId;
 }
 
 // What the gauge changes while the dialog is open (turns, moves, menu flags) is not the
@@ -138,6 +254,34 @@ TEST_F(ApplyToGauge, KeepsWhatTheGaugeChangedWhileTheDialogWasOpen)
     EXPECT_EQ(before.m_bTopmost, v.m_bTopmost);
     EXPECT_EQ(150, v.m_nRadius);
     EXPECT_EQ(0x123456u, v.m_crCustColors[3]);
+}
+
+// Apply builds the frame once, from the new settings: the gauge shows it at once and never a
+// frame of the settings it had before.
+TEST_F(ApplyToGauge, BuildsTheFrameOnceFromTheNewSettings)
+{
+    ASSERT_NE(nullptr, OpenDialog(kCentred));
+    const struct {
+        const char* pszCase;
+        std::function<void()> edit;
+    } rows[] = {
+        { "background", [] { g_pSetteiDlg->m_crBackground = 0x2080C0; } },
+        { "quarter circle", [this] { Click(IDC_SHAPE_90); } },
+        { "gradient scale", [this] { Select(IDC_MEASURE_KIND, kMeasureGradient); } },
+    };
+    for (const auto& row : rows) {
+        row.edit();
+        FramePaints paints(m_hwnd);
+        Click(IDC_APPLY);
+        const size_t nInApply = paints.Frames().size();
+        PumpMessages();
+        const PixelImage frame = ReadBitmap(g_view.m_hbmFrame);
+        EXPECT_LE(nInApply, 1u) << row.pszCase;
+        for (const PixelImage& shown : paints.Frames()) {
+            EXPECT_EQ(frame.cx, shown.cx) << row.pszCase;
+            EXPECT_TRUE(frame.bits == shown.bits) << row.pszCase;
+        }
+    }
 }
 
 TEST_F(ApplyToGauge, ShapeAndMarginChangeTheWindowRegion)
@@ -336,17 +480,7 @@ TEST_F(ApplyToGauge, UnitAndDecimalsChangeTheNextCopiedValue)
         // Down and right at 45 degrees from the centre, set just before the copy.
         const POINT pt = { g_view.m_ptOriginClient.x + 100, g_view.m_ptOriginClient.y + 100 };
         TrackCursor(pt, m_hwnd);
-        EXPECT_TRUE(CopyValueToClipboard(m_hwnd));
-        std::wstring strText;
-        if (OpenClipboard(NULL)) {
-            HANDLE hData = GetClipboardData(CF_UNICODETEXT);
-            if (const wchar_t* psz = static_cast<const wchar_t*>(GlobalLock(hData))) {
-                strText = psz;
-                GlobalUnlock(hData);
-            }
-            CloseClipboard();
-        }
-        return strText;
+        return CopiedValue();
     };
     EXPECT_EQ(L"45.0", copied());
     Select(1011, 2);

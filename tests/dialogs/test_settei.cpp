@@ -13,6 +13,7 @@
 #include "dialogs/Settei.h"
 #include "gauge/View.h"
 #include "tests/dialogs/SetteiFixture.h"
+#include "tests/res/Texts.h"
 #include "res/resource.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/ShellScreen.h"
@@ -67,6 +68,20 @@ TEST_F(SetteiDialog, StartsFromTheGaugeWithNothingPending)
     for (int nId : { 1031, 1032, 1033 })
         EXPECT_NE(nullptr, (HANDLE)SendMessageW(Item(nId), BM_GETIMAGE, IMAGE_ICON, 0)) << nId;
     EXPECT_FALSE(ApplyEnabled());
+}
+
+// As a Japanese user sees it, each unit's lists filled: every control inside the dialog and
+// apart from the others, every text and list item inside its control, every list whole.
+TEST_F(SetteiDialog, ShowsEveryControlApartAndWholeWithEachUnitsLists)
+{
+    ASSERT_NE(nullptr, OpenDialog());
+    for (int nUnit : { kMeasureDegrees, kMeasureRadians, kMeasureDegreesMinutes }) {
+        SCOPED_TRACE(testing::Message() << "unit " << nUnit);
+        Select(IDC_MEASURE_KIND, nUnit);
+        for (const std::wstring& strFault : LayoutFaults(m_hDlg))
+            if (!StandInFontClip(strFault))
+                ADD_FAILURE() << strFault;
+    }
 }
 
 TEST_F(SetteiDialog, OpeningAgainKeepsPendingChangesAndCancelDropsThem)

@@ -36,12 +36,12 @@ TEST(Close, EveryWayOfClosingSavesTheSettings)
         ASSERT_TRUE(ClickToFocus(hwnd, { (rc.left + rc.right) / 2, rc.bottom - 30 }));
         row.close(hwnd);
         EXPECT_EQ(0u, gauge.WaitExit());
-        EXPECT_EQ(46u, IniLines(gauge.IniPath()).size()) << "all keys written";
+        EXPECT_EQ(51u, IniLines(gauge.IniPath()).size()) << "all keys written";
         EXPECT_EQ("120", IniValue(gauge.IniPath(), "TESSMAR_RADIUS"));
     }
 }
 
-TEST(Close, TheArmSnappingAndTheLoupeSwitchedOnFromTheMenuAreWrittenAfterTheFirstKeys)
+TEST(Close, TheArmSnappingAndTheLoupeSwitchedOnFromTheMenuAreWrittenAfterTheFirstKeysAndTheChords)
 {
     CGaugeProcess gauge(L"close-arm");
     gauge.WriteIni("TESSMAR_RADIUS=120\r\n");
@@ -55,10 +55,12 @@ TEST(Close, TheArmSnappingAndTheLoupeSwitchedOnFromTheMenuAreWrittenAfterTheFirs
     PostMessageW(hwnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(0u, gauge.WaitExit());
     const std::vector<std::string> lines = IniLines(gauge.IniPath());
-    ASSERT_EQ(46u, lines.size());
+    ASSERT_EQ(51u, lines.size());
     EXPECT_EQ("ANTIALIAS=0", lines[41]);
     EXPECT_EQ("ARM_F=1", lines[42]);
-    EXPECT_EQ("SNAP_F=1", lines[43]);
-    EXPECT_EQ("LOUPE_F=1", lines[44]);
-    EXPECT_EQ("LOUPE_ZOOM=4", lines[45]);
+    EXPECT_EQ("HOTKEY_CENTRE=Ctrl+Alt+Shift+V", lines[43]);
+    EXPECT_EQ("HOTKEY_SHOW=Ctrl+Alt+Shift+S", lines[47]);
+    EXPECT_EQ("SNAP_F=1", lines[48]);
+    EXPECT_EQ("LOUPE_F=1", lines[49]);
+    EXPECT_EQ("LOUPE_ZOOM=4", lines[50]);
 }

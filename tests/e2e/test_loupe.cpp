@@ -14,12 +14,13 @@
 #include <thread>
 #include <vector>
 
+#include "gdi/TopDownBitmap.h"
+#include "res/resource.h"
 #include "tests/e2e/Driver.h"
 #include "tests/e2e/Input.h"
 
 namespace {
 
-const WPARAM kShow = 32773, kHide = 32774, kLoupe = 32791;
 // What the loupe draws over the picture: the crosshair's core and halo, the direction in the
 // gauge's value colour, and the blank where it shows no screen pixel.
 const COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255), kValue = 0x000080, kBlank = RGB(64, 64, 64);
@@ -28,18 +29,6 @@ const COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255), kValue = 0x00
 COLORREF PatternAt(int x, int y)
 {
     return RGB(x & 0xFF, y & 0xFF, 0x90 + (x >> 8) + 8 * (y >> 8));
-}
-
-BITMAPINFOHEADER TopDown32(int cx, int cy)
-{
-    BITMAPINFOHEADER bih = {};
-    bih.biSize = sizeof(bih);
-    bih.biWidth = cx;
-    bih.biHeight = -cy;
-    bih.biPlanes = 1;
-    bih.biBitCount = 32;
-    bih.biCompression = BI_RGB;
-    return bih;
 }
 
 // The pattern over the whole screen, drawn by a thread of its own that keeps answering its
@@ -70,8 +59,7 @@ private:
                     const COLORREF cr = PatternAt(x, y);
                     bits[(size_t)y * cx + x] = (GetRValue(cr) << 16) | (GetGValue(cr) << 8) | GetBValue(cr);
                 }
-            BITMAPINFO bmi = {};
-            bmi.bmiHeader = TopDown32(cx, cy);
+            const BITMAPINFO bmi = TopDown32(cx, cy);
             SetDIBitsToDevice(hdc, 0, 0, cx, cy, 0, 0, 0, cy, bits.data(), &bmi, DIB_RGB_COLORS);
             EndPaint(hwnd, &ps);
             return 0;
@@ -145,8 +133,7 @@ ScreenShot Shoot(const RECT& rc)
     const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
     HDC hdcScreen = GetDC(NULL);
     HDC hdc = CreateCompatibleDC(hdcScreen);
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader = TopDown32(cx, cy);
+    const BITMAPINFO bmi = TopDown32(cx, cy);
     void* pvBits = NULL;
     HBITMAP hbm = CreateDIBSection(hdc, &bmi, DIB_RGB_COLORS, &pvBits, NULL, 0);
     HGDIOBJ hOld = SelectObject(hdc, hbm);
@@ -439,16 +426,16 @@ TEST_F(Loupe, ShowsTheScreenAroundTheCursorBesideItAndGoesToTheOtherSideAtAnEdge
 TEST_F(Loupe, HidesWithTheGaugeAndWhenTurnedOff)
 {
     LoupeAt({ 640, 480 });
-    PostMessageW(s_hwnd, WM_COMMAND, kHide, 0);
+    PostMessageW(s_hwnd, WM_COMMAND, ID_HIDE, 0);
     EXPECT_TRUE(WaitUntil([] { return !LoupeShown(s_hwnd); })) << "hidden with the gauge";
-    PostMessageW(s_hwnd, WM_COMMAND, kShow, 0);
+    PostMessageW(s_hwnd, WM_COMMAND, ID_SHOW, 0);
     EXPECT_TRUE(WaitUntil([] { return LoupeShown(s_hwnd); })) << "back with the gauge";
-    PostMessageW(s_hwnd, WM_COMMAND, kLoupe, 0);
+    PostMessageW(s_hwnd, WM_COMMAND, ID_LOUPE, 0);
     EXPECT_TRUE(WaitUntil([] { return !LoupeShown(s_hwnd); })) << "turned off";
     SendCursorTo(660, 500);
     Sleep(100);
     EXPECT_FALSE(LoupeShown(s_hwnd)) << "stays off while the cursor moves";
-    PostMessageW(s_hwnd, WM_COMMAND, kLoupe, 0);
+    PostMessageW(s_hwnd, WM_COMMAND, ID_LOUPE, 0);
     LoupeAt({ 640, 480 });
 }
 
@@ -476,12 +463,12 @@ TEST(LoupeCopies, OnlyTheCopyNearestTheCursorShowsIt)
     EXPECT_TRUE(ShownBy(ptNearB, hwndA, hwndB)) << "B has the loupe off";
     EXPECT_EQ(nullptr, LoupeOf(hwndB)) << "a copy with the loupe off makes no window for it";
 
-    PostMessageW(hwndB, WM_COMMAND, kLoupe, 0);
+    PostMessageW(hwndB, WM_COMMAND, ID_LOUPE, 0);
     EXPECT_TRUE(ShownBy(ptNearA, hwndA, hwndB));
     EXPECT_TRUE(ShownBy(ptNearB, hwndB, hwndA));
-    PostMessageW(hwndB, WM_COMMAND, kHide, 0);
+    PostMessageW(hwndB, WM_COMMAND, ID_HIDE, 0);
     EXPECT_TRUE(ShownBy({ ptNearB.x + 10, ptNearB.y }, hwndA, hwndB)) << "a hidden copy leaves it to the other";
-    PostMessageW(hwndB, WM_COMMAND, kShow, 0);
+    PostMessageW(hwndB, WM_COMMAND, ID_SHOW, 0);
     EXPECT_TRUE(ShownBy(ptNearB, hwndB, hwndA));
     for (CGaugeProcess* p : { &a, &b }) {
         PostMessageW(p->Window(), WM_CLOSE, 0, 0);

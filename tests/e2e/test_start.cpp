@@ -51,7 +51,7 @@ TEST(Start, WithoutIniShowsTheLowerHalfDiscAroundItsCentre)
         EXPECT_FALSE(RegionHolds(hwnd, pt.x, pt.y)) << pt.x << "," << pt.y;
 
     CloseWithEsc(gauge);
-    EXPECT_EQ(46u, IniLines(gauge.IniPath()).size());
+    EXPECT_EQ(51u, IniLines(gauge.IniPath()).size());
 }
 
 TEST(Start, MinimisedShowCommandStartsHidden)
@@ -98,8 +98,9 @@ TEST(Start, SettingsSurviveARestart)
         "DECIMAL_DO=2", "DECIMAL_RADIAN=4", "DECIMAL_PERCENT=1", "DECIMAL_GRAD=0", "GENTEN_PT_X=400",
         "GENTEN_PT_Y=300", "TESSMAR_ANGLE=90000000", "TESSMAR_RADIUS=150", "REVERSE_F=1",
         "YOHAKU_HABA=4", "TURN_AUTOMATIC_F=0", "TURN_KIND=1", "SHAPE_KIND=90", "AWAY_F=90",
-        "LAYERED_DESIG=1", "LAYERED=200", "ANTIALIAS=1", "ARM_F=1", "SNAP_F=1", "LOUPE_F=1",
-        "LOUPE_ZOOM=7",
+        "LAYERED_DESIG=1", "LAYERED=200", "ANTIALIAS=1", "ARM_F=1", "HOTKEY_CENTRE=Ctrl+Alt+F7",
+        "HOTKEY_BASE=", "HOTKEY_HOLD=Ctrl+Alt+Shift+H", "HOTKEY_COPY=Alt+Shift+9", "HOTKEY_SHOW=Ctrl+Win+PageDown",
+        "SNAP_F=1", "LOUPE_F=1", "LOUPE_ZOOM=7",
     };
     std::string strBody;
     for (const std::string& line : stored)

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,7 +23,8 @@ const char* const kKeyOrder[] = {
     "TURN_WAKU_IRO", "SIZE_NURI_IRO", "SIZE_WAKU_IRO", "SOKUTEI_KIND", "DECIMAL_DO",
     "DECIMAL_RADIAN", "DECIMAL_PERCENT", "DECIMAL_GRAD", "GENTEN_PT_X", "GENTEN_PT_Y",
     "TESSMAR_ANGLE", "TESSMAR_RADIUS", "REVERSE_F", "YOHAKU_HABA", "TURN_AUTOMATIC_F", "TURN_KIND",
-    "SHAPE_KIND", "AWAY_F", "LAYERED_DESIG", "LAYERED", "ANTIALIAS", "ARM_F", "SNAP_F",
+    "SHAPE_KIND", "AWAY_F", "LAYERED_DESIG", "LAYERED", "ANTIALIAS", "ARM_F",
+    "HOTKEY_CENTRE", "HOTKEY_BASE", "HOTKEY_HOLD", "HOTKEY_COPY", "HOTKEY_SHOW", "SNAP_F",
     "LOUPE_F", "LOUPE_ZOOM",
 };
 
@@ -213,7 +215,12 @@ TEST_F(SettingsFile, AFileOfTheFirstVersionReadsAsBeforeAndGetsTheNewKeysLast)
         EXPECT_EQ(90, g_view.m_nAway);
         LoadSaveSettings(false);
         std::vector<std::string> expected = firstVersion;
-        for (const char* pszLine : { "ARM_F=0", "SNAP_F=0", "LOUPE_F=0", "LOUPE_ZOOM=4" })
+        expected.push_back("ARM_F=0");
+        for (const char* pszChord : { "HOTKEY_CENTRE=Ctrl+Alt+Shift+V", "HOTKEY_BASE=Ctrl+Alt+Shift+B",
+                                      "HOTKEY_HOLD=Ctrl+Alt+Shift+H", "HOTKEY_COPY=Ctrl+Alt+Shift+C",
+                                      "HOTKEY_SHOW=Ctrl+Alt+Shift+S" })
+            expected.push_back(pszChord);
+        for (const char* pszLine : { "SNAP_F=0", "LOUPE_F=0", "LOUPE_ZOOM=4" })
             expected.push_back(pszLine);
         EXPECT_EQ(expected, IniLines(m_strIni));
 
@@ -221,9 +228,9 @@ TEST_F(SettingsFile, AFileOfTheFirstVersionReadsAsBeforeAndGetsTheNewKeysLast)
         g_view.m_bLoupe = true;
         g_view.m_nLoupeZoom = 16;
         LoadSaveSettings(false);
-        expected.resize(expected.size() - 4);
-        for (const char* pszLine : { "ARM_F=1", "SNAP_F=0", "LOUPE_F=1", "LOUPE_ZOOM=16" })
-            expected.push_back(pszLine);
+        expected[42] = "ARM_F=1";
+        expected[expected.size() - 2] = "LOUPE_F=1";
+        expected.back() = "LOUPE_ZOOM=16";
         EXPECT_EQ(expected, IniLines(m_strIni));
 
         g_view.m_bSnap = true;
@@ -287,7 +294,7 @@ TEST_F(SettingsFile, GarbageFilesLoadIntoValidStateAndSaveCleanly)
         }
         Load(strBody);
         ExpectValidState();
-        ASSERT_EQ(46u, SavedKeys().size()) << strBody;
+        ASSERT_EQ(std::end(kKeyOrder) - std::begin(kKeyOrder), (std::ptrdiff_t)SavedKeys().size()) << strBody;
         EXPECT_TRUE(g_view.m_nLoupeZoom >= 2 && g_view.m_nLoupeZoom <= 16);
     }
 }

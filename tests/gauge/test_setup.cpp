@@ -9,6 +9,7 @@
 #include "gauge/Setup.h"
 #include "gauge/View.h"
 #include "tests/support/GaugeFixture.h"
+#include "tests/support/Pixels.h"
 
 namespace {
 
@@ -36,15 +37,26 @@ HWND ShownWindow(DWORD dwExStyle)
                            NULL, NULL, NULL, NULL);
 }
 
-} // namespace
+// A font as the platform made it.
+struct MadeFont {
+    int nEm;              // character height without the internal leading, in pixels
+    bool bTrueType;
+};
 
-TEST(MinRadius, DependsOnTheShape)
+MadeFont MadeFontOf(HFONT hfont)
 {
-    EXPECT_EQ(68, MinRadiusOf(90));
-    EXPECT_EQ(50, MinRadiusOf(180));
-    EXPECT_EQ(74, MinRadiusOf(360));
-    EXPECT_EQ(74, MinRadiusOf(45));
+    MadeFont made = {};
+    HDC hdc = CreateCompatibleDC(NULL);
+    const HGDIOBJ hOld = SelectObject(hdc, hfont);
+    TEXTMETRICW tm = {};
+    if (hOld != NULL && GetTextMetricsW(hdc, &tm))
+        made = { tm.tmHeight - tm.tmInternalLeading, (tm.tmPitchAndFamily & TMPF_TRUETYPE) != 0 };
+    SelectObject(hdc, hOld);
+    DeleteDC(hdc);
+    return made;
 }
+
+} // namespace
 
 TEST(RayLength, IsTheNextMultipleOfTheLargerScreenSide)
 {
@@ -127,6 +139,69 @@ TEST_F(GaugeSetUp, RaisesTheRadiusToTheShapesMinimum)
     }
 }
 
+// The shape's minimum leaves room for what the gauge shows: each handle inside the window,
+// apart from the other one and from the plate, also with the widest values. A number may touch
+// a handle (the full circle's 0 does, by a pixel or two): nine tenths of each still show.
+TEST_F(GaugeSetUp, AtItsShapesMinimumBothHandlesShowApartInsideTheWindow)
+{
+    const char* rows[] = {
+        "SHAPE_KIND=90\r\n",
+        "SHAPE_KIND=90\r\nAWAY_F=90\r\n",
+        "SHAPE_KIND=90\r\nSOKUTEI_KIND=1\r\n",
+        "SHAPE_KIND=180\r\n",
+        "SHAPE_KIND=180\r\nSOKUTEI_KIND=3\r\nDECIMAL_PERCENT=2\r\n",
+        "SHAPE_KIND=180\r\nSOKUTEI_KIND=4\r\nREVERSE_F=1\r\n",
+        "SHAPE_KIND=360\r\n",
+        "SHAPE_KIND=360\r\nSOKUTEI_KIND=1\r\n",
+    };
+    for (const char* pszIni : rows) {
+        OpenGauge(std::string("TESSMAR_RADIUS=10\r\nGENTEN_PT_X=640\r\nGENTEN_PT_Y=512\r\n") + pszIni);
+        ASSERT_NE(nullptr, m_hwnd);
+        ASSERT_EQ(MinRadiusOf(g_view.m_nShapeKind), g_view.m_nRadius) << pszIni;
+        const PixelImage frame = ReadBitmap(g_view.m_hbmFrame);
+        HRGN hrgnWindow = CreateRectRgn(0, 0, 0, 0);
+        ASSERT_NE(ERROR, GetWindowRgn(m_hwnd, hrgnWindow)) << pszIni;
+        const POINT o = g_view.m_ptOriginClient;
+        const struct {
+            HRGN hrgn;
+            HRGN hrgnOther;
+            COLORREF crFill, crFrame;
+        } handles[] = {
+            { g_view.m_hrgnTurnHandle, g_view.m_hrgnSizeHandle, g_view.m_crTurnFill, g_view.m_crTurnFrame },
+            { g_view.m_hrgnSizeHandle, g_view.m_hrgnTurnHandle, g_view.m_crSizeFill, g_view.m_crSizeFrame },
+        };
+        for (const auto& handle : handles) {
+            RECT rc;
+            ASSERT_NE(ERROR, GetRgnBox(handle.hrgn, &rc)) << pszIni;
+            int nInner = 0, nShown = 0, nCovered = 0, nOutside = 0, nShared = 0;
+            for (int y = rc.top; y < rc.bottom; y++) {
+                for (int x = rc.left; x < rc.right; x++) {
+                    if (!PtInRegion(handle.hrgn, x, y))
+                        continue;
+                    nOutside += !PtInRegion(hrgnWindow, o.x + x, o.y + y);
+                    nShared += PtInRegion(handle.hrgnOther, x, y) != FALSE;
+                    // The rim of a region and the outline GDI draws may differ by a pixel.
+                    const bool bInner = PtInRegion(handle.hrgn, x - 1, y) && PtInRegion(handle.hrgn, x + 1, y)
+                                        && PtInRegion(handle.hrgn, x, y - 1) && PtInRegion(handle.hrgn, x, y + 1);
+                    const COLORREF cr = frame.At(o.x + x, o.y + y);
+                    if (bInner) {
+                        nInner++;
+                        nShown += cr == handle.crFill || cr == handle.crFrame;
+                        nCovered += cr == g_view.m_crLabel;
+                    }
+                }
+            }
+            EXPECT_GT(nInner, 20) << pszIni;
+            EXPECT_GE(nShown * 10, nInner * 9) << pszIni;
+            EXPECT_EQ(0, nCovered) << pszIni << ": under the plate";
+            EXPECT_EQ(0, nOutside) << pszIni;
+            EXPECT_EQ(0, nShared) << pszIni;
+        }
+        DeleteObject(hrgnWindow);
+        CloseGauge();
+    }
+}
+
 TEST_F(GaugeSetUp, PullsAStoredCentreOntoTheScreenBeforeTheFirstFrame)
 {
     OpenGauge("GENTEN_PT_X=-500\r\nGENTEN_PT_Y=5000\r\n");
@@ -137,21 +212,13 @@ TEST_F(GaugeSetUp, PullsAStoredCentreOntoTheScreenBeforeTheFirstFrame)
     EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN) - 16 - 110, rc.top);
 }
 
-TEST_F(GaugeSetUp, CreatesFontsCursorsAndZOrder)
+TEST_F(GaugeSetUp, CreatesCursorsAndZOrder)
 {
     OpenGauge("TEMAE=0\r\n");
     ASSERT_NE(nullptr, m_hwnd);
     EXPECT_EQ(0, GetWindowLongW(m_hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
-    LOGFONTW lf;
-    ASSERT_NE(0, GetObjectW(g_view.m_hfontNumber, sizeof(lf), &lf));
-    EXPECT_EQ(-12, lf.lfHeight);
-    // This program runs with an English user interface.
-    EXPECT_EQ(DEFAULT_CHARSET, lf.lfCharSet);
-    EXPECT_EQ(OUT_TT_ONLY_PRECIS, lf.lfOutPrecision);
-    EXPECT_STREQ(L"Arial", lf.lfFaceName);
-    EXPECT_EQ(-14, g_view.m_lfValue.lfHeight);
-    ASSERT_NE(0, GetObjectW(g_view.m_hfontValue, sizeof(lf), &lf));
-    EXPECT_EQ(-14, lf.lfHeight);
+    EXPECT_NE(nullptr, g_view.m_hfontNumber);
+    EXPECT_NE(nullptr, g_view.m_hfontValue);
     const HCURSOR hcurArrow = LoadCursorW(NULL, IDC_ARROW);
     EXPECT_NE(hcurArrow, g_view.m_hcurTurn);
     EXPECT_NE(hcurArrow, g_view.m_hcurTurnPressed);
@@ -206,6 +273,35 @@ TEST_F(GaugeSetUp, OutsideJapanTheNumbersAreNotDrawnInTheJapaneseFont)
         EXPECT_FALSE(strFamily.empty());
         EXPECT_EQ(std::wstring::npos, strFamily.find(L"IPA")) << "realised as the Japanese font's stand-in";
         EXPECT_NE(L"ＭＳ Ｐゴシック", strFamily);
+    }
+}
+
+// The scale's numbers are 12 pixels high at 96 DPI and the value 14, scaled with the DPI, in a
+// TrueType face (which one, the tests above); the value is written in the font its plate was
+// measured in.
+TEST_F(GaugeSetUp, WritesNumbersAndValueInTheirFontsAtTheGaugesDpi)
+{
+    OpenGauge("");
+    ASSERT_NE(nullptr, m_hwnd);
+    const struct {
+        int nDpi, nNumberEm, nValueEm;
+    } rows[] = { { 144, 18, 21 }, { 120, 15, 18 }, { 96, 12, 14 } };
+    for (const auto& row : rows) {
+        SetGaugeDpi(m_hwnd, row.nDpi);
+        const std::string strCase = std::to_string(row.nDpi) + " DPI";
+        HFONT hfontWritten = CreateFontIndirectW(&g_view.m_lfValue);
+        const struct {
+            HFONT hfont;
+            int nEm;
+        } fonts[] = { { g_view.m_hfontNumber, row.nNumberEm }, { g_view.m_hfontValue, row.nValueEm },
+                      { hfontWritten, row.nValueEm } };
+        for (const auto& font : fonts) {
+            const MadeFont made = MadeFontOf(font.hfont);
+            // Scaled, the platform rounds the ascent and the descent each on its own.
+            EXPECT_NEAR(font.nEm, made.nEm, row.nDpi == 96 ? 0 : 1) << strCase;
+            EXPECT_TRUE(made.bTrueType) << strCase;
+        }
+        DeleteObject(hfontWritten);
     }
 }
 

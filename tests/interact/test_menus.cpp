@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -85,6 +86,30 @@ void CALLBACK ProbeMenu(HWND, UINT, UINT_PTR idTimer, DWORD)
 
 } // namespace
 
+// The resource gives the default chords; the menu shows the ones the settings file gave.
+TEST_F(Menus, TheChordsOfTheSettingsFileStandAfterATab)
+{
+    HotkeyChord saved[kChordSlots];
+    std::copy(std::begin(g_view.m_chords), std::end(g_view.m_chords), saved);
+    ASSERT_TRUE(ParseChord(L"Win+F7", g_view.m_chords[kChordBase]));
+    ASSERT_TRUE(ParseChord(L"", g_view.m_chords[kChordHold]));
+    ASSERT_TRUE(ParseChord(L"Alt+9", g_view.m_chords[kChordShow]));
+    AdjustPopupMenu(m_hwnd, Main());
+    std::copy(std::begin(saved), std::end(saved), g_view.m_chords);
+    // What follows the tab, in either language.
+    auto chordOf = [this](WORD wId) {
+        wchar_t sz[128] = L"";
+        GetMenuStringW(Main(), wId, sz, 128, MF_BYCOMMAND);
+        const std::wstring str = sz;
+        return str.find(L'\t') == std::wstring::npos ? L"(none)" : str.substr(str.find(L'\t') + 1);
+    };
+    EXPECT_EQ(L"Ctrl+Alt+Shift+V", chordOf(ID_CENTRE_TO_CURSOR));
+    EXPECT_EQ(L"Win+F7", chordOf(ID_BASE_TO_CURSOR));
+    EXPECT_EQ(L"(none)", chordOf(ID_HOLD)) << "a chord that is off shows none";
+    EXPECT_EQ(L"Ctrl+Alt+Shift+C", chordOf(ID_COPY_VALUE));
+    EXPECT_EQ(L"Alt+9", chordOf(ID_HIDE));
+}
+
 TEST_F(Menus, OnlyTheUsefulOneOfShowAndHideRemains)
 {
     AdjustPopupMenu(m_hwnd, Main());
@@ -96,7 +121,7 @@ TEST_F(Menus, OnlyTheUsefulOneOfShowAndHideRemains)
     AdjustPopupMenu(m_hwnd, Main());
     EXPECT_TRUE(Has(Main(), ID_SHOW));
     EXPECT_FALSE(Has(Main(), ID_HIDE));
-    EXPECT_EQ(14, GetMenuItemCount(Main()));
+    EXPECT_EQ(19, GetMenuItemCount(Main()));
 }
 
 TEST_F(Menus, TheBaseDirectionMatchedExactlyIsGreyedInBothMenus)
@@ -174,7 +199,7 @@ TEST_F(Menus, ARightClickOnTheRotateHandleOpensTheBaseDirectionsElsewhereTheMain
         if (row.bBases) {
             EXPECT_EQ(bases, s_seenIds) << row.pszWhere;
         } else {
-            ASSERT_EQ(13u, s_seenIds.size()) << row.pszWhere;
+            ASSERT_EQ(18u, s_seenIds.size()) << row.pszWhere;
             EXPECT_EQ((UINT)ID_SETTINGS, s_seenIds.front());
             EXPECT_EQ((UINT)ID_HIDE, s_seenIds[3]) << "shown, so hide is offered";
         }

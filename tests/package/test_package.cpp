@@ -17,5 +17,5 @@ TEST(Package, StartsFromItsUnzippedFolderAndWritesItsIniThere)
     EXPECT_TRUE(IsWindowVisible(hwnd));
     PostMessageW(hwnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(0u, gauge.WaitExit());
-    EXPECT_EQ(46u, IniLines(gauge.IniPath()).size());
+    EXPECT_EQ(51u, IniLines(gauge.IniPath()).size());
 }

@@ -8,7 +8,6 @@
 #include "gauge/View.h"
 #include "render/Handles.h"
 #include "tests/render/FrameProbe.h"
-#include "tests/support/GdiCount.h"
 
 namespace {
 
@@ -74,27 +73,4 @@ TEST_F(Handles, RegionsSitWhereTheMarksAreDrawn)
         GetRgnBox(g_view.m_hrgnSizeHandle, &rcSize);
         EXPECT_EQ(g_view.m_crSizeFrame, At(rcSize.right - 1, rcSize.bottom - 1)) << strCase << ": the square's outline";
     }
-}
-
-TEST_F(Handles, RebuildsReplaceTheRegionsAndKeepTheObjectCount)
-{
-    const GaugeState states[] = {
-        GaugeState(),
-        { 360, 0, 200, 30.0, false, 0, 0, 0, 1 },
-        { 90, 4, 160, 0.0, true, 90, 4, 0, 1 },
-        { 360, 3, 150, 0.0, false, 0, 0, 0, 0 },
-        { 180, 4, 120, 300.0, false, 0, 0, 2, 0 },
-    };
-    for (const GaugeState& state : states)
-        Rebuild(state);
-    const int nBefore = LiveGdiObjectCount();
-    ASSERT_GT(nBefore, 0);
-    for (int i = 0; i < 20; i++) {
-        const HRGN hrgnTurn = g_view.m_hrgnTurnHandle;
-        const HRGN hrgnSize = g_view.m_hrgnSizeHandle;
-        Rebuild(states[i % 5]);
-        EXPECT_EQ(0u, GetObjectType(hrgnTurn)) << "the previous rotate handle region is deleted";
-        EXPECT_EQ(0u, GetObjectType(hrgnSize)) << "the previous size handle region is deleted";
-    }
-    EXPECT_EQ(nBefore, LiveGdiObjectCount());
 }

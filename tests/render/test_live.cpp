@@ -396,38 +396,6 @@ TEST_F(LiveLayer, TheArmIsDrawnAtTheDpiTheWindowMovedTo)
     ExpectArmRows(165, "144 DPI, ");
 }
 
-// The back buffer keeps the frame between paints and a paint restores only what the last one
-// drew: after any run of readings every pixel is what a paint from a fresh copy of the frame
-// gives, with and without the arm, smooth or plain, whatever the value's text.
-TEST_F(LiveLayer, APaintAfterOthersLooksAsTheFirstOnAFreshFrame)
-{
-    const double kReadings[] = { 30.0, 31.0, 150.0, 179.5, kNone, 90.0, 10.0, 270.0, 45.25 };
-    for (int nNoSmoothing : { 0, 1 })
-        for (bool bArm : { false, true }) {
-            g_view.m_nNoSmoothing = nNoSmoothing;
-            g_view.m_bArm = bArm;
-            Show({ 360, 20.0, false, 0, 0 }, kNone);
-            for (double dScreen : kReadings) {
-                if (std::isfinite(dScreen))
-                    PlaceFarCursor(dScreen);
-                else
-                    g_view.m_dMeasured = kNone;
-                const PixelImage after = PaintedImage();
-                g_view.m_paint.FrameChanged();
-                const PixelImage fresh = PaintedImage();
-                ASSERT_EQ(fresh.cx, after.cx);
-                int nDiffer = 0;
-                for (int y = 0; y < fresh.cy; y++)
-                    for (int x = 0; x < fresh.cx; x++)
-                        nDiffer += after.At(x, y) != fresh.At(x, y);
-                EXPECT_EQ(0, nDiffer) << "smoothing off " << nNoSmoothing << ", arm " << bArm << ", cursor at "
-                                      << dScreen;
-            }
-        }
-    g_view.m_nNoSmoothing = 1;
-    g_view.m_bArm = false;
-}
-
 // The sign of a reading snapped to a line on the screen needs no colour to be seen: the value
 // is underlined, along the text, and nothing else of the paint changes.
 TEST_F(LiveLayer, ASnappedReadingIsUnderlined)

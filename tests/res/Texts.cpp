@@ -1,5 +1,7 @@
 #include "tests/res/Texts.h"
 
+#include "res/resource.h"
+
 #include <cwctype>
 #include <map>
 
@@ -161,4 +163,115 @@ std::vector<ShownControl> ReadControls(HWND hDlg)
         controls.push_back(control);
     }
     return controls;
+}
+
+namespace {
+
+struct Placed {
+    int nId;
+    RECT rc;       // in the dialog's client coordinates
+    bool bGroup;
+};
+
+std::vector<Placed> PlacedControls(HWND hDlg)
+{
+    std::vector<Placed> placed;
+    for (HWND hwnd = GetWindow(hDlg, GW_CHILD); hwnd != NULL; hwnd = GetWindow(hwnd, GW_HWNDNEXT)) {
+        Placed control = { GetDlgCtrlID(hwnd), {}, false };
+        GetWindowRect(hwnd, &control.rc);
+        MapWindowPoints(NULL, hDlg, reinterpret_cast<POINT*>(&control.rc), 2);
+        control.bGroup = _wcsicmp(ClassOf(hwnd).c_str(), L"Button") == 0
+            && (GetWindowLongW(hwnd, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+        placed.push_back(control);
+    }
+    return placed;
+}
+
+bool Holds(const RECT& rcOuter, const RECT& rcInner)
+{
+    return rcInner.left >= rcOuter.left && rcInner.top >= rcOuter.top && rcInner.right <= rcOuter.right
+        && rcInner.bottom <= rcOuter.bottom;
+}
+
+// Why a drop-down list's dropped part cannot show all its items at once; empty when it can.
+std::wstring WhyListScrolls(HWND hwnd)
+{
+    if (_wcsicmp(ClassOf(hwnd).c_str(), L"ComboBox") != 0)
+        return std::wstring();
+    const int nCount = (int)SendMessageW(hwnd, CB_GETCOUNT, 0, 0);
+    RECT rcDropped, rcField;
+    if (nCount <= 0 || !SendMessageW(hwnd, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&rcDropped))
+        || !GetWindowRect(hwnd, &rcField))
+        return std::wstring();
+    const int cyItems = nCount * (int)SendMessageW(hwnd, CB_GETITEMHEIGHT, 0, 0);
+    const int cyList = (rcDropped.bottom - rcDropped.top) - (rcField.bottom - rcField.top);
+    if (cyList >= cyItems)
+        return std::wstring();
+    return std::to_wstring(nCount) + L" items need " + std::to_wstring(cyItems) + L" px, the list has "
+        + std::to_wstring(cyList);
+}
+
+std::wstring Named(const Placed& control)
+{
+    return L"control " + std::to_wstring(control.nId);
+}
+
+} // namespace
+
+std::vector<std::wstring> LayoutFaults(HWND hDlg)
+{
+    std::vector<std::wstring> faults;
+    RECT rcClient;
+    GetClientRect(hDlg, &rcClient);
+    const std::vector<Placed> placed = PlacedControls(hDlg);
+    for (size_t i = 0; i < placed.size(); i++) {
+        const Placed& a = placed[i];
+        if (!Holds(rcClient, a.rc))
+            faults.push_back(Named(a) + L" reaches out of the dialog");
+        for (size_t j = i + 1; j < placed.size(); j++) {
+            const Placed& b = placed[j];
+            RECT rcBoth;
+            if (!IntersectRect(&rcBoth, &a.rc, &b.rc))
+                continue;
+            const bool bHeld = (a.bGroup && !b.bGroup && Holds(a.rc, b.rc)) || (b.bGroup && !a.bGroup && Holds(b.rc, a.rc));
+            if (!bHeld)
+                faults.push_back(Named(a) + L" and " + Named(b) + L" cover each other");
+        }
+    }
+    for (HWND hwnd = GetWindow(hDlg, GW_CHILD); hwnd != NULL; hwnd = GetWindow(hwnd, GW_HWNDNEXT)) {
+        const std::wstring strControl = L"control " + std::to_wstring(GetDlgCtrlID(hwnd));
+        if (std::wstring strWhy = WhyClipped(hwnd); !strWhy.empty())
+            faults.push_back(strControl + L": " + strWhy);
+        if (std::wstring strWhy = WhyListScrolls(hwnd); !strWhy.empty())
+            faults.push_back(strControl + L": " + strWhy);
+    }
+    return faults;
+}
+
+namespace {
+
+// A dialog made only to be looked at: the platform's own handling of every message.
+INT_PTR CALLBACK LayoutOnlyProc(HWND, UINT, WPARAM, LPARAM)
+{
+    return FALSE;
+}
+
+} // namespace
+
+std::vector<std::wstring> TemplateLayoutFaults(HMODULE hModule, UINT uId, LANGID langId)
+{
+    const HRSRC hrsrc = FindResourceExW(hModule, RT_DIALOG, MAKEINTRESOURCEW(uId), langId);
+    const auto* pTemplate =
+        hrsrc != NULL ? static_cast<const DLGTEMPLATE*>(LockResource(LoadResource(hModule, hrsrc))) : nullptr;
+    HWND hDlg = pTemplate != nullptr ? CreateDialogIndirectParamW(hModule, pTemplate, NULL, LayoutOnlyProc, 0) : NULL;
+    if (hDlg == NULL)
+        return { L"no dialog made from the template" };
+    std::vector<std::wstring> faults = LayoutFaults(hDlg);
+    DestroyWindow(hDlg);
+    return faults;
+}
+
+bool StandInFontClip(const std::wstring& strFault)
+{
+    return strFault.rfind(L"control " + std::to_wstring(IDC_ALPHA_LABEL) + L": \"100%\"", 0) == 0;
 }

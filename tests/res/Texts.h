@@ -30,3 +30,15 @@ struct ShownControl {
 
 // Every child control of a dialog as it shows now.
 std::vector<ShownControl> ReadControls(HWND hDlg);
+
+// What is wrong with how a dialog shows its controls now, one line each: a control reaching out
+// of the dialog's client area, two controls covering each other (a group box holds the controls
+// inside it and crosses none), a text that does not fit its control. Empty when nothing is.
+std::vector<std::wstring> LayoutFaults(HWND hDlg);
+// The same for the dialog the platform makes from the template of dialog uId in one language.
+std::vector<std::wstring> TemplateLayoutFaults(HMODULE hModule, UINT uId, LANGID langId);
+
+// The Japanese set's opacity label has the width its layout gives it, made for the Japanese
+// system font: IPA P Gothic, which stands in for that font under Wine here, writes "100%" a few
+// pixels wider. That one clipping is told apart from the others.
+bool StandInFontClip(const std::wstring& strFault);

@@ -94,6 +94,8 @@ TEST_F(EnglishUi, SettingsDialogSpeaksEnglishAndClipsNoText)
         SCOPED_TRACE(testing::Message() << "unit " << nUnit);
         Select(IDC_MEASURE_KIND, nUnit);
         ExpectEnglishControls(m_hDlg);
+        for (const std::wstring& strFault : LayoutFaults(m_hDlg))
+            ADD_FAILURE() << strFault;
     }
 }
 

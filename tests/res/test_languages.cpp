@@ -2,6 +2,7 @@
 // language whatever the user interface language is: the English set holds a text wherever the
 // Japanese one does, in the same menus and controls.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -104,5 +105,19 @@ TEST_F(LanguageSets, DialogsHoldTheSameControlsInTheSystemFont)
             EXPECT_LE(en.x + en.cx, english.cx) << "inside the dialog";
             EXPECT_LE(en.y + en.cy, english.cy) << "inside the dialog";
         }
+    }
+}
+
+// Each dialog as the platform lays it out from the English template under an English locale:
+// every control inside the dialog, none covering another but a group box the controls it
+// holds, every text inside its control.
+TEST_F(LanguageSets, EnglishDialogsShowEveryControlApartAndWhole)
+{
+    const INITCOMMONCONTROLSEX icc = { sizeof(icc), ICC_WIN95_CLASSES };
+    ASSERT_TRUE(InitCommonControlsEx(&icc));
+    for (const UINT uId : { IDD_ABOUTBOX, IDD_SETTEI }) {
+        SCOPED_TRACE(testing::Message() << "dialog " << uId);
+        for (const std::wstring& strFault : TemplateLayoutFaults(s_hProgram, uId, kEnglish))
+            ADD_FAILURE() << strFault;
     }
 }

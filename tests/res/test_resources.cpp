@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "gdi/TopDownBitmap.h"
 #include "res/resource.h"
 #include "tests/res/DialogTemplate.h"
 #include "tests/res/ProgramModule.h"
+#include "tests/res/Texts.h"
 
 namespace {
 
@@ -53,8 +55,8 @@ const MenuRow c_mainMenu[] = {
     { ID_SETTINGS, L"設定(&S)..." },
     { 0, nullptr },
     { ID_TOPMOST, L"常に手前に表示(&F)" },
-    { ID_SHOW, L"表示する(&V)" },
-    { ID_HIDE, L"表示しない(&H)" },
+    { ID_SHOW, L"表示する(&V)\tCtrl+Alt+Shift+S" },
+    { ID_HIDE, L"表示しない(&H)\tCtrl+Alt+Shift+S" },
     { ID_ARM, L"アームを表示(&M)" },
     { 0, nullptr },
     { ID_SNAP, L"線にスナップ(&N)" },
@@ -62,6 +64,11 @@ const MenuRow c_mainMenu[] = {
     { 0, nullptr },
     { ID_REVERSE, L"反転(&R)" },
     { 0, L"基準(&D)" },
+    { 0, nullptr },
+    { ID_CENTRE_TO_CURSOR, L"中心をカーソルへ(&C)\tCtrl+Alt+Shift+V" },
+    { ID_BASE_TO_CURSOR, L"基準をカーソルへ(&B)\tCtrl+Alt+Shift+B" },
+    { ID_HOLD, L"測定値を保持(&O)\tCtrl+Alt+Shift+H" },
+    { ID_COPY_VALUE, L"測定値をコピー(&P)\tCtrl+Alt+Shift+C" },
     { 0, nullptr },
     { IDM_ABOUT, L"バージョン情報(&A)..." },
     { IDM_EXIT, L"終了(&X)" },
@@ -188,53 +195,52 @@ struct ControlRow {
     DWORD dwKind;      // KindBits of the control
     bool bGroupStart;  // must carry WS_GROUP; not checked when false
     const wchar_t* pszText;
-    short x, y, cx, cy;
 };
 
 const DWORD c_shapeButton = BS_AUTORADIOBUTTON | BS_PUSHLIKE | BS_ICON;
 
 const ControlRow c_aboutControls[] = {
-    { IDCANCEL, L"Static", SS_ICON, false, L"#150", 7, 7, 20, 20 },
-    { 0xFFFFFFFF, L"Static", SS_LEFT | SS_NOPREFIX, false, L"Tessmar  Version 1.2.0", 43, 7, 113, 10 },
-    { IDOK, L"Button", BS_DEFPUSHBUTTON, false, L"OK", 54, 40, 50, 14 },
+    { IDCANCEL, L"Static", SS_ICON, false, L"#150" },
+    { 0xFFFFFFFF, L"Static", SS_LEFT | SS_NOPREFIX, false, L"Tessmar  Version 1.2.0" },
+    { IDOK, L"Button", BS_DEFPUSHBUTTON, false, L"OK" },
 };
 
 const ControlRow c_settingsControls[] = {
-    { IDC_GRP_VALUE, L"Button", BS_GROUPBOX, false, L"測定値", 7, 7, 88, 57 },
-    { IDC_MEASURE_KIND, L"ComboBox", CBS_DROPDOWNLIST | WS_VSCROLL, false, L"", 16, 22, 66, 74 },
-    { IDC_DECIMAL_LABEL, L"Static", SS_RIGHT, false, L"小数点以下", 9, 45, 42, 9 },
-    { IDC_DECIMALS, L"ComboBox", CBS_DROPDOWNLIST | CBS_SORT, false, L"", 54, 42, 34, 65 },
-    { IDC_GRP_COLOR, L"Button", BS_GROUPBOX, false, L"色", 7, 68, 88, 115 },
-    { IDC_SWATCH_BACKGROUND, L"Static", SS_BITMAP, false, L"", 15, 82, 13, 14 },
-    { IDC_COLOR_BACKGROUND, L"Button", BS_PUSHBUTTON, false, L"背景(&B)...", 33, 80, 48, 15 },
-    { IDC_SWATCH_SCALE, L"Static", SS_BITMAP, false, L"", 15, 102, 13, 14 },
-    { IDC_COLOR_SCALE, L"Button", BS_PUSHBUTTON, false, L"目盛り(&M)...", 33, 100, 48, 15 },
-    { IDC_SWATCH_VALUE, L"Static", SS_BITMAP, false, L"", 15, 122, 13, 14 },
-    { IDC_COLOR_VALUE, L"Button", BS_PUSHBUTTON, false, L"測定値(&E)...", 33, 120, 48, 15 },
-    { IDC_PREVIEW_TURN, L"Static", SS_BITMAP, false, L"", 15, 142, 13, 14 },
-    { IDC_COLOR_TURN_FILL, L"Button", BS_PUSHBUTTON, false, L"●", 33, 140, 20, 15 },
-    { IDC_COLOR_TURN_FRAME, L"Button", BS_PUSHBUTTON, false, L"○", 61, 140, 20, 15 },
-    { IDC_PREVIEW_SIZE, L"Static", SS_BITMAP, false, L"", 15, 162, 13, 14 },
-    { IDC_COLOR_SIZE_FILL, L"Button", BS_PUSHBUTTON, false, L"■", 33, 160, 20, 15 },
-    { IDC_COLOR_SIZE_FRAME, L"Button", BS_PUSHBUTTON, false, L"□", 61, 160, 20, 15 },
-    { IDC_SMOOTHING, L"Button", BS_AUTOCHECKBOX, false, L"目盛りの線を滑らかにする(&N)", 12, 190, 104, 10 },
-    { IDC_GRP_TURN, L"Button", BS_GROUPBOX, false, L"方向", 100, 7, 88, 74 },
-    { IDC_TURN_FIXED, L"Button", BS_AUTOCHECKBOX, false, L"固定する(&F)", 105, 21, 76, 9 },
-    { IDC_TURN_CCW, L"Button", BS_AUTORADIOBUTTON, true, L"左回り(&U)", 111, 36, 75, 9 },
-    { IDC_TURN_CW, L"Button", BS_AUTORADIOBUTTON, false, L"右回り(&C)", 111, 51, 75, 9 },
-    { IDC_TURN_FOLD, L"Button", BS_AUTORADIOBUTTON, false, L"180度で折り返す(&R)", 111, 66, 75, 9 },
-    { IDC_GRP_SHAPE, L"Button", BS_GROUPBOX, false, L"形", 100, 85, 88, 51 },
-    { IDC_SHAPE_90, L"Button", c_shapeButton | BS_CENTER, true, L"90度", 108, 96, 20, 20 },
-    { IDC_SHAPE_180, L"Button", c_shapeButton, false, L"180度(半円)", 134, 96, 20, 20 },
-    { IDC_SHAPE_360, L"Button", c_shapeButton | BS_CENTER, false, L"360度(全円)", 160, 96, 20, 20 },
-    { IDC_MARGIN, L"Button", BS_AUTOCHECKBOX, false, L"余白を付ける(&Y)", 110, 121, 67, 9 },
-    { IDC_GRP_LAYERED, L"Button", BS_GROUPBOX, false, L"透明度", 100, 140, 88, 43 },
-    { IDC_ALPHA, TRACKBAR_CLASSW, TBS_HORZ | TBS_BOTH | TBS_NOTICKS, false, L"", 104, 168, 64, 12 },
-    { IDC_ALPHA_LABEL, L"Static", SS_RIGHT, false, L"100%", 168, 169, 17, 9 },
-    { IDOK, L"Button", BS_DEFPUSHBUTTON, false, L"&OK", 34, 206, 48, 15 },
-    { IDCANCEL, L"Button", BS_PUSHBUTTON, false, L"キャンセル", 87, 206, 48, 15 },
-    { IDC_APPLY, L"Button", BS_PUSHBUTTON, false, L"適用(&A)", 140, 206, 48, 15 },
-    { IDC_LAYERED_MODE, L"ComboBox", CBS_DROPDOWNLIST, false, L"", 107, 151, 60, 54 },
+    { IDC_GRP_VALUE, L"Button", BS_GROUPBOX, false, L"測定値" },
+    { IDC_MEASURE_KIND, L"ComboBox", CBS_DROPDOWNLIST | WS_VSCROLL, false, L"" },
+    { IDC_DECIMAL_LABEL, L"Static", SS_RIGHT, false, L"小数点以下" },
+    { IDC_DECIMALS, L"ComboBox", CBS_DROPDOWNLIST | CBS_SORT, false, L"" },
+    { IDC_GRP_COLOR, L"Button", BS_GROUPBOX, false, L"色" },
+    { IDC_SWATCH_BACKGROUND, L"Static", SS_BITMAP, false, L"" },
+    { IDC_COLOR_BACKGROUND, L"Button", BS_PUSHBUTTON, false, L"背景(&B)..." },
+    { IDC_SWATCH_SCALE, L"Static", SS_BITMAP, false, L"" },
+    { IDC_COLOR_SCALE, L"Button", BS_PUSHBUTTON, false, L"目盛り(&M)..." },
+    { IDC_SWATCH_VALUE, L"Static", SS_BITMAP, false, L"" },
+    { IDC_COLOR_VALUE, L"Button", BS_PUSHBUTTON, false, L"測定値(&E)..." },
+    { IDC_PREVIEW_TURN, L"Static", SS_BITMAP, false, L"" },
+    { IDC_COLOR_TURN_FILL, L"Button", BS_PUSHBUTTON, false, L"●" },
+    { IDC_COLOR_TURN_FRAME, L"Button", BS_PUSHBUTTON, false, L"○" },
+    { IDC_PREVIEW_SIZE, L"Static", SS_BITMAP, false, L"" },
+    { IDC_COLOR_SIZE_FILL, L"Button", BS_PUSHBUTTON, false, L"■" },
+    { IDC_COLOR_SIZE_FRAME, L"Button", BS_PUSHBUTTON, false, L"□" },
+    { IDC_SMOOTHING, L"Button", BS_AUTOCHECKBOX, false, L"目盛りの線を滑らかにする(&N)" },
+    { IDC_GRP_TURN, L"Button", BS_GROUPBOX, false, L"方向" },
+    { IDC_TURN_FIXED, L"Button", BS_AUTOCHECKBOX, false, L"固定する(&F)" },
+    { IDC_TURN_CCW, L"Button", BS_AUTORADIOBUTTON, true, L"左回り(&U)" },
+    { IDC_TURN_CW, L"Button", BS_AUTORADIOBUTTON, false, L"右回り(&C)" },
+    { IDC_TURN_FOLD, L"Button", BS_AUTORADIOBUTTON, false, L"180度で折り返す(&R)" },
+    { IDC_GRP_SHAPE, L"Button", BS_GROUPBOX, false, L"形" },
+    { IDC_SHAPE_90, L"Button", c_shapeButton | BS_CENTER, true, L"90度" },
+    { IDC_SHAPE_180, L"Button", c_shapeButton, false, L"180度(半円)" },
+    { IDC_SHAPE_360, L"Button", c_shapeButton | BS_CENTER, false, L"360度(全円)" },
+    { IDC_MARGIN, L"Button", BS_AUTOCHECKBOX, false, L"余白を付ける(&Y)" },
+    { IDC_GRP_LAYERED, L"Button", BS_GROUPBOX, false, L"透明度" },
+    { IDC_ALPHA, TRACKBAR_CLASSW, TBS_HORZ | TBS_BOTH | TBS_NOTICKS, false, L"" },
+    { IDC_ALPHA_LABEL, L"Static", SS_RIGHT, false, L"100%" },
+    { IDOK, L"Button", BS_DEFPUSHBUTTON, false, L"&OK" },
+    { IDCANCEL, L"Button", BS_PUSHBUTTON, false, L"キャンセル" },
+    { IDC_APPLY, L"Button", BS_PUSHBUTTON, false, L"適用(&A)" },
+    { IDC_LAYERED_MODE, L"ComboBox", CBS_DROPDOWNLIST, false, L"" },
 };
 
 struct DialogRow {
@@ -276,11 +282,22 @@ TEST_F(ResourcesTest, DialogTemplatesHoldEveryControlInTabOrder)
                 EXPECT_TRUE(item.dwStyle & WS_GROUP);
             }
             EXPECT_EQ(item.strText, want.pszText);
-            EXPECT_EQ(item.x, want.x);
-            EXPECT_EQ(item.y, want.y);
-            EXPECT_EQ(item.cx, want.cx);
-            EXPECT_EQ(item.cy, want.cy);
         }
+    }
+}
+
+// Each dialog as the platform lays it out from the Japanese template, in the Japanese font:
+// every control inside the dialog, none covering another but a group box the controls it
+// holds, every text inside its control. The English set is looked at under an English locale.
+TEST_F(ResourcesTest, DialogsShowEveryControlApartAndWholeInJapanese)
+{
+    const INITCOMMONCONTROLSEX icc = { sizeof(icc), ICC_WIN95_CLASSES };
+    ASSERT_TRUE(InitCommonControlsEx(&icc));
+    for (const UINT uId : { IDD_ABOUTBOX, IDD_SETTEI }) {
+        SCOPED_TRACE(testing::Message() << "dialog " << uId);
+        for (const std::wstring& strFault : TemplateLayoutFaults(s_hProgram, uId, kJapanese))
+            if (!StandInFontClip(strFault))
+                ADD_FAILURE() << strFault;
     }
 }
 
@@ -299,13 +316,7 @@ struct Picture {
 
 std::vector<DWORD> ReadBits(HBITMAP hbm, int cx, int cy)
 {
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = cx;
-    bmi.bmiHeader.biHeight = -cy;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO bmi = TopDown32(cx, cy);
     std::vector<DWORD> bits(cx * cy);
     HDC hdc = CreateCompatibleDC(NULL);
     GetDIBits(hdc, hbm, 0, cy, bits.data(), &bmi, DIB_RGB_COLORS);

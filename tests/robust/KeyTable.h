@@ -1,6 +1,6 @@
-// The settings file's keys (the 42 of the first version, then ARM_F, SNAP_F, LOUPE_F and
-// LOUPE_ZOOM) with the values the program may write for each, and the ranges of the gauge's
-// fields once a file is loaded.
+// The settings file's numeric keys (the 42 of the first version, then ARM_F, SNAP_F, LOUPE_F and
+// LOUPE_ZOOM; the chords between them are text, read and tested on their own) with the values
+// the program may write for each, and the ranges of the gauge's fields once a file is loaded.
 #pragma once
 
 #include <windows.h>

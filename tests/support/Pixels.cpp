@@ -1,5 +1,7 @@
 #include "tests/support/Pixels.h"
 
+#include "gdi/TopDownBitmap.h"
+
 COLORREF PixelImage::At(int x, int y) const
 {
     const DWORD rgb = bits[(size_t)y * cx + x];
@@ -12,13 +14,7 @@ PixelImage ReadBitmap(HBITMAP hbm)
     BITMAP bm;
     if (hbm == NULL || GetObjectW(hbm, sizeof(bm), &bm) == 0)
         return img;
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = bm.bmWidth;
-    bmi.bmiHeader.biHeight = -bm.bmHeight;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO bmi = TopDown32(bm.bmWidth, bm.bmHeight);
     img.cx = bm.bmWidth;
     img.cy = bm.bmHeight;
     img.bits.resize((size_t)img.cx * img.cy);

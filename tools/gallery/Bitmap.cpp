@@ -3,18 +3,7 @@
 #include <fstream>
 
 #include "gdi/GdiScoped.h"
-
-static BITMAPINFOHEADER TopDownHeader(int cx, int cy)
-{
-    BITMAPINFOHEADER bih = {};
-    bih.biSize = sizeof(bih);
-    bih.biWidth = cx;
-    bih.biHeight = -cy;
-    bih.biPlanes = 1;
-    bih.biBitCount = 32;
-    bih.biCompression = BI_RGB;
-    return bih;
-}
+#include "gdi/TopDownBitmap.h"
 
 GalleryImage ReadBitmapPixels(HBITMAP hbm, int cx, int cy)
 {
@@ -22,8 +11,7 @@ GalleryImage ReadBitmapPixels(HBITMAP hbm, int cx, int cy)
     image.cx = cx;
     image.cy = cy;
     image.bits.resize((size_t)cx * cy);
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader = TopDownHeader(cx, cy);
+    BITMAPINFO bmi = TopDown32(cx, cy);
     CWindowDC hdc(NULL);
     GetDIBits(hdc, hbm, 0, cy, image.bits.data(), &bmi, DIB_RGB_COLORS);
     for (DWORD& px : image.bits)
@@ -33,7 +21,7 @@ GalleryImage ReadBitmapPixels(HBITMAP hbm, int cx, int cy)
 
 bool SaveBitmap32(const std::wstring& strPath, const GalleryImage& image)
 {
-    const BITMAPINFOHEADER bih = TopDownHeader(image.cx, image.cy);
+    const BITMAPINFOHEADER bih = TopDown32(image.cx, image.cy).bmiHeader;
     const DWORD cbBits = (DWORD)(image.bits.size() * sizeof(DWORD));
     BITMAPFILEHEADER bfh = {};
     bfh.bfType = 0x4D42;

@@ -135,7 +135,10 @@ int wmain(int argc, wchar_t** argv)
     if (!bJapanese)
         ShootTray(album, gaugeA);
     gaugeA.Close();
-    if (!bJapanese)
+    if (!bJapanese) {
         ShootSnap(album, gaugeB);
+        CTessmar gauge(szProgram);
+        ShootTwoLines(album, gauge);
+    }
     return album.MissingOnes().empty() ? 0 : 1;
 }

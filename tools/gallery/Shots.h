@@ -28,3 +28,5 @@ private:
 void ShootTray(CAlbum& album, CTessmar& gauge);
 // A copy not yet started, with snapping off and on, and where snapping finds no line.
 void ShootSnap(CAlbum& album, CTessmar& gauge);
+// The three chords on the drawn triangle, one frame a step: two-lines-1 … two-lines-6.
+void ShootTwoLines(CAlbum& album, CTessmar& gauge);
