@@ -7,12 +7,15 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "res/resource.h"
 #include "tests/e2e/Clipboard.h"
 #include "tests/e2e/Driver.h"
+#include "tests/e2e/Input.h"
+#include "tests/support/Pixels.h"
 #include "probes/LinePicture.h"
 #include "probes/PictureWindow.h"
 
@@ -247,4 +250,119 @@ TEST_F(Snapping, NeverLooksInsideItsOwnWindows)
     swprintf(szPlain, 32, L"%.2f", std::fmod(dFromOther, 360.0));
     EXPECT_EQ(Narrow(szPlain), Narrow(strOther)) << "the other copy over its own arm";
     EXPECT_EQ(0u, other.CloseWithEsc());
+}
+
+namespace {
+
+// The longest straight run, along a row or a column, of pixels in the value colour within
+// 110 pixels of pt on the screen: an underline runs along the whole value, a digit's stroke
+// is far shorter.
+int LongestValueRun(POINT pt)
+{
+    const int n = 110, cx = 2 * n + 1;
+    const COLORREF crValue = 0x000080;
+    HDC hdcScreen = GetDC(NULL);
+    HDC hdc = CreateCompatibleDC(hdcScreen);
+    HBITMAP hbm = CreateCompatibleBitmap(hdcScreen, cx, cx);
+    HGDIOBJ hOld = SelectObject(hdc, hbm);
+    BitBlt(hdc, 0, 0, cx, cx, hdcScreen, pt.x - n, pt.y - n, SRCCOPY);
+    ReleaseDC(NULL, hdcScreen);
+    SelectObject(hdc, hOld);
+    DeleteDC(hdc);
+    const PixelImage img = ReadBitmap(hbm);
+    DeleteObject(hbm);
+    int nLongest = 0;
+    for (bool bRows : { true, false })
+        for (int i = 0; i < cx; i++) {
+            int nRun = 0;
+            for (int j = 0; j < cx; j++) {
+                nRun = img.At(bRows ? j : i, bRows ? i : j) == crValue ? nRun + 1 : 0;
+                nLongest = std::max(nLongest, nRun);
+            }
+        }
+    return nLongest;
+}
+
+const int kUnderlineRun = 16;
+
+} // namespace
+
+// A change of the base line or the centre that no move of the cursor goes with re-reads the
+// resting cursor: the reading is the line's direction from the new base line, underlined.
+TEST_F(Snapping, AKeyOrCommandUnderARestingCursorReadsTheLineFromTheNewBase)
+{
+    const double dAngle = 63.0;
+    s_pPicture->Show(Ray(true, dAngle, 2, 400.0));
+    // Beside the line on the side away from the pixel that an echo can hand back after it.
+    const POINT pt = PixelAlong(kCentre.x, kCentre.y, dAngle - 0.8, 200);
+    HWND hwnd = s_pGauge->Window();
+    // The keys go to the gauge once a click on its frame, above or below the centre, focused it.
+    POINT ptFocus = kCentre;
+    ScreenToClient(hwnd, &ptFocus);
+    ptFocus.y += RegionHolds(hwnd, ptFocus.x, ptFocus.y - 25) ? -25 : 25;
+    ASSERT_TRUE(RegionHolds(hwnd, ptFocus.x, ptFocus.y));
+    ClientToScreen(hwnd, &ptFocus);
+    ASSERT_TRUE(ClickToFocus(hwnd, ptFocus));
+
+    struct Case {
+        const char* pszName;
+        std::function<void()> change;
+        std::function<void()> undo;
+        double dExpected;
+        // Wine shows no underline on a value turned by other than right angles, as the plate
+        // turns it with the base line: there the reading alone is checked.
+        bool bUpright;
+    };
+    auto command = [hwnd](UINT id) { return [hwnd, id] { SendMessageW(hwnd, WM_COMMAND, id, 0); }; };
+    auto key = [hwnd](WORD vk) {
+        return [hwnd, vk] {
+            RECT rcBefore, rc;
+            GetWindowRect(hwnd, &rcBefore);
+            TapKey(vk);
+            WaitUntil([&] { return GetWindowRect(hwnd, &rc) && !EqualRect(&rc, &rcBefore); }, 2000);
+        };
+    };
+    // The gauge reads Ctrl when it handles the key: it is let go once the frame has turned.
+    auto ctrlKey = [hwnd](WORD vk) {
+        return [hwnd, vk] {
+            HRGN hrgnBefore = CreateRectRgn(0, 0, 0, 0);
+            GetWindowRgn(hwnd, hrgnBefore);
+            KeyDown(VK_CONTROL);
+            // The first key after the focus came can be lost: it is given again until it turns.
+            for (int nTry = 0; nTry < 3; nTry++) {
+                TapKey(vk);
+                if (WaitUntil([&] {
+                        HRGN hrgn = CreateRectRgn(0, 0, 0, 0);
+                        GetWindowRgn(hwnd, hrgn);
+                        const bool bSame = EqualRgn(hrgn, hrgnBefore) != FALSE;
+                        DeleteObject(hrgn);
+                        return !bSame;
+                    }, 1000))
+                    break;
+            }
+            KeyUp(VK_CONTROL);
+            DeleteObject(hrgnBefore);
+        };
+    };
+    const Case cases[] = {
+        { "Ctrl+Right", ctrlKey(VK_RIGHT), ctrlKey(VK_LEFT), dAngle - 1.0, false },
+        { "Reverse", command(ID_REVERSE), command(ID_REVERSE), 360.0 - dAngle, true },
+        { "base line up", command(ID_BASE_UP), command(ID_BASE_RIGHT), dAngle + 90.0, true },
+        // The line, drawn from the old centre, runs a pixel beside the new one.
+        { "Right", key(VK_RIGHT), key(VK_LEFT), dAngle, true },
+    };
+    for (const Case& c : cases) {
+        const std::wstring strBefore = CopiedAt(pt, [&](const std::wstring& s) { return AngleApart(Reading(s), dAngle) <= 0.1; });
+        ASSERT_LE(AngleApart(Reading(strBefore), dAngle), 0.1) << c.pszName << ": copied " << Narrow(strBefore);
+        c.change();
+        std::wstring str;
+        WaitUntil([&] { return AngleApart(Reading(str = CopiedValue(*s_pGauge)), c.dExpected) <= 0.1; }, 2000);
+        EXPECT_LE(AngleApart(Reading(str), c.dExpected), 0.1) << c.pszName << ": copied " << Narrow(str);
+        int nRun = 0;
+        if (c.bUpright) {
+            WaitUntil([&] { return (nRun = LongestValueRun(kCentre)) >= kUnderlineRun; }, 1000);
+            EXPECT_GE(nRun, kUnderlineRun) << c.pszName << ": the snapped value is underlined";
+        }
+        c.undo();
+    }
 }
