@@ -182,16 +182,7 @@ TEST_F(ApplyToGauge, EverySettingShowsOnceAppliedAndInTheDialogOpenedAgain)
     // Down and right at 45 degrees, counted counter-clockwise: 315 degrees, in percent.
     TrackCursor({ o.x + 100, o.y + 100 }, m_hwnd);
     EXPECT_EQ(L"87.50", CopiedValue());
-    HDC hdcScreen = GetDC(NULL);
-    HDC hdc = CreateCompatibleDC(hdcScreen);
-    HBITMAP hbm = CreateCompatibleBitmap(hdcScreen, frame.cx, frame.cy);
-    ReleaseDC(NULL, hdcScreen);
-    HGDIOBJ hOld = SelectObject(hdc, hbm);
-    PaintGauge(hdc);
-    SelectObject(hdc, hOld);
-    DeleteDC(hdc);
-    EXPECT_GT(count(ReadBitmap(hbm), 0x112233), 10) << "the value and its mark";
-    DeleteObject(hbm);
+    EXPECT_GT(count(PaintedImage(), 0x112233), 10) << "the value and its mark";
 
     // Opened again, the dialog starts from the gauge and shows each unit with its decimals.
     CloseSettingsDialog();

@@ -12,6 +12,7 @@
 #include "gauge/View.h"
 #include "tests/render/FrameProbe.h"
 #include "tests/support/GdiCount.h"
+#include "tests/support/Pixels.h"
 #include "window/Shape.h"
 
 namespace {
@@ -20,24 +21,6 @@ const double kNone = std::numeric_limits<double>::infinity();
 
 class KeptObjects : public FrameProbeTest {
 protected:
-    // The paint as it reaches the window.
-    static PixelImage Painted()
-    {
-        BITMAP bm = {};
-        GetObjectW(g_view.m_hbmFrame, sizeof(bm), &bm);
-        HDC hdcScreen = GetDC(NULL);
-        HDC hdc = CreateCompatibleDC(hdcScreen);
-        HBITMAP hbm = CreateCompatibleBitmap(hdcScreen, bm.bmWidth, bm.bmHeight);
-        ReleaseDC(NULL, hdcScreen);
-        HGDIOBJ hOld = SelectObject(hdc, hbm);
-        PaintGauge(hdc);
-        SelectObject(hdc, hOld);
-        DeleteDC(hdc);
-        PixelImage img = ReadBitmap(hbm);
-        DeleteObject(hbm);
-        return img;
-    }
-
     // The cursor 4000 pixels away in screen direction dDegrees, as the tracking gets it.
     void PlaceFarCursor(double dDegrees)
     {
@@ -66,9 +49,9 @@ TEST_F(KeptObjects, APaintAfterOthersLooksAsTheFirstOnAFreshFrame)
                     PlaceFarCursor(dScreen);
                 else
                     g_view.m_dMeasured = kNone;
-                const PixelImage after = Painted();
+                const PixelImage after = PaintedImage();
                 g_view.m_paint.FrameChanged();
-                const PixelImage fresh = Painted();
+                const PixelImage fresh = PaintedImage();
                 ASSERT_EQ(fresh.cx, after.cx);
                 int nDiffer = 0;
                 for (int y = 0; y < fresh.cy; y++)

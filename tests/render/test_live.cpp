@@ -30,24 +30,6 @@ struct Scale {
     int nKind;
 };
 
-// The paint's back buffer as it reaches the window.
-PixelImage PaintedImage()
-{
-    BITMAP bm = {};
-    GetObjectW(g_view.m_hbmFrame, sizeof(bm), &bm);
-    HDC hdcScreen = GetDC(NULL);
-    HDC hdc = CreateCompatibleDC(hdcScreen);
-    HBITMAP hbm = CreateCompatibleBitmap(hdcScreen, bm.bmWidth, bm.bmHeight);
-    ReleaseDC(NULL, hdcScreen);
-    HGDIOBJ hOld = SelectObject(hdc, hbm);
-    PaintGauge(hdc);
-    SelectObject(hdc, hOld);
-    DeleteDC(hdc);
-    PixelImage img = ReadBitmap(hbm);
-    DeleteObject(hbm);
-    return img;
-}
-
 // The frame with the given text written as the live layer's contract says: a font from
 // m_lfValue, top-centre alignment at the value point, in the value colour.
 PixelImage FrameWithText(const wchar_t* pszText)

@@ -1,6 +1,8 @@
 #include "tests/support/Pixels.h"
 
+#include "gauge/View.h"
 #include "gdi/TopDownBitmap.h"
+#include "window/Shape.h"
 
 COLORREF PixelImage::At(int x, int y) const
 {
@@ -21,5 +23,22 @@ PixelImage ReadBitmap(HBITMAP hbm)
     HDC hdc = GetDC(NULL);
     GetDIBits(hdc, hbm, 0, bm.bmHeight, img.bits.data(), &bmi, DIB_RGB_COLORS);
     ReleaseDC(NULL, hdc);
+    return img;
+}
+
+PixelImage PaintedImage()
+{
+    BITMAP bm = {};
+    GetObjectW(g_view.m_hbmFrame, sizeof(bm), &bm);
+    HDC hdcScreen = GetDC(NULL);
+    HDC hdc = CreateCompatibleDC(hdcScreen);
+    HBITMAP hbm = CreateCompatibleBitmap(hdcScreen, bm.bmWidth, bm.bmHeight);
+    ReleaseDC(NULL, hdcScreen);
+    HGDIOBJ hOld = SelectObject(hdc, hbm);
+    PaintGauge(hdc);
+    SelectObject(hdc, hOld);
+    DeleteDC(hdc);
+    PixelImage img = ReadBitmap(hbm);
+    DeleteObject(hbm);
     return img;
 }

@@ -14,3 +14,6 @@ struct PixelImage {
 };
 
 PixelImage ReadBitmap(HBITMAP hbm);
+
+// The gauge's paint as it reaches the window: its back buffer, at the frame's size.
+PixelImage PaintedImage();
