@@ -1,10 +1,10 @@
 // Every benchmark, after a line that names the machine, in interleaved rounds: each round runs
 // each benchmark once, so that every figure meets the machine as the others do. Each figure is
-// the median of its rounds, printed with its spread (largest less smallest, against the median);
-// the benchmarks of a figure that spreads more than 15 % are measured again in fresh rounds, a
-// few times at most.
+// the median of its rounds, printed with its spread (largest less smallest, against the median).
+// The benchmarks of a figure that spreads more than 15 % get as many rounds again, twice at most,
+// kept with the earlier ones: a noisy figure's median then rests on more rounds.
 // Usage: bench_all [RUNS] [ROUNDS] (RUNS goes to the frame, drag and paint benchmarks; ROUNDS
-// is 3 unless given).
+// is 5 unless given).
 #include <windows.h>
 
 #include <algorithm>
@@ -56,7 +56,7 @@ const char* const kFigures[] = {
 
 const char kSummary[] = "summary ";
 const double kMostSpread = 0.15;
-const int kMostRemeasures = 3;
+const int kMostRemeasures = 2;
 
 struct Benchmark {
     const wchar_t* pszName;
@@ -210,7 +210,7 @@ std::vector<size_t> Spreading(const std::vector<Benchmark>& benchmarks)
 int main(int argc, char** argv)
 {
     const std::wstring strRuns = argc > 1 ? std::wstring(argv[1], argv[1] + std::char_traits<char>::length(argv[1])) : L"";
-    const int nRounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const int nRounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     std::printf("Tessmar benchmarks on %s, %s, screen %dx%d\n", ProcessorName().c_str(), SystemName().c_str(),
                 GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     const std::vector<Benchmark> benchmarks = {
@@ -233,12 +233,7 @@ int main(int argc, char** argv)
         const std::vector<size_t> picked = Spreading(benchmarks);
         if (picked.empty())
             break;
-        std::printf("\n== measured again: a figure spread more than %.0f %%\n", kMostSpread * 100.0);
-        for (size_t i : picked)
-            for (const std::string& strKey : benchmarks[i].figures) {
-                g_rounds[strKey].clear();
-                roundsRun[strKey] = 0;
-            }
+        std::printf("\n== more rounds: a figure spread more than %.0f %%\n", kMostSpread * 100.0);
         bAll &= RunRounds(benchmarks, picked, nRounds, roundsRun);
     }
     bAll &= PrintSummaries(roundsRun);
