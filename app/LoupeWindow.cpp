@@ -10,7 +10,7 @@
 #include "gauge/Loupe.h"
 #include "gauge/Value.h"
 #include "gauge/View.h"
-#include "gdi/PaintObjects.h"
+#include "gdi/KeptDib.h"
 #include "render/Live.h"
 #include "render/LoupePaint.h"
 #include "window/Layout.h"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "gauge/LineFinder.h"
+#include "gdi/KeptDib.h"
 
 class CScreenCapture {
 public:
     CScreenCapture();
-    ~CScreenCapture();
     CScreenCapture(const CScreenCapture&) = delete;
     CScreenCapture& operator=(const CScreenCapture&) = delete;
 
@@ -29,11 +29,8 @@ private:
     void MaskWindow(HWND hwnd);
     void MaskRegion(HRGN hrgn);
 
-    HDC m_hdc;
-    HBITMAP m_hbm;
-    HGDIOBJ m_hbmOld;
-    DWORD* m_pBits;
-    SIZE m_size;
+    // Stays selected between captures, and grows only: selecting a bitmap in and out is what costs.
+    CKeptDib m_dib;
     RECT m_rc;
     std::vector<BYTE> m_mask;
     // Asking for the virtual screen's rectangle costs a tenth of a millisecond here.

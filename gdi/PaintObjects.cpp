@@ -1,65 +1,6 @@
 #include "gdi/PaintObjects.h"
 
-#include <climits>
 #include <cstring>
-
-CKeptDib::CKeptDib() : m_hdc(NULL), m_hbm(NULL), m_hbmOld(NULL), m_size{ 0, 0 } {}
-
-CKeptDib::~CKeptDib()
-{
-    Release();
-}
-
-HBITMAP CreateTopDownDib(SIZE size, WORD wBitCount)
-{
-    // GDI sizes a DIB in an int: a larger one is refused here, as a compatible bitmap would be.
-    if (size.cx <= 0 || size.cy <= 0 || (long long)size.cx * size.cy * 4 > INT_MAX)
-        return NULL;
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = size.cx;
-    bmi.bmiHeader.biHeight = -size.cy;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = wBitCount;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    void* pvBits = NULL;
-    return CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pvBits, NULL, 0);
-}
-
-HDC CKeptDib::Fit(SIZE size, bool* pbMade)
-{
-    *pbMade = false;
-    if (Fits(size))
-        return m_hdc;
-    Release();
-    m_hdc = CreateCompatibleDC(NULL);
-    m_hbm = CreateTopDownDib(size, 32);
-    if (m_hdc != NULL && m_hbm != NULL)
-        m_hbmOld = SelectObject(m_hdc, m_hbm);
-    if (m_hbmOld == NULL || m_hbmOld == HGDI_ERROR) {
-        m_hbmOld = NULL;
-        Release();
-        return NULL;
-    }
-    m_size = size;
-    *pbMade = true;
-    return m_hdc;
-}
-
-void CKeptDib::Release()
-{
-    // The bitmap goes only once it is out of its DC.
-    if (m_hbmOld != NULL)
-        SelectObject(m_hdc, m_hbmOld);
-    if (m_hdc != NULL)
-        DeleteDC(m_hdc);
-    if (m_hbm != NULL)
-        DeleteObject(m_hbm);
-    m_hdc = NULL;
-    m_hbm = NULL;
-    m_hbmOld = NULL;
-    m_size = { 0, 0 };
-}
 
 CPaintObjects::CPaintObjects()
     : m_hdcFrame(NULL), m_hbmCopied(NULL), m_bBackHoldsFrame(false), m_rcLive{}, m_hpenMark(NULL),
