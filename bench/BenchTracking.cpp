@@ -357,28 +357,51 @@ private:
     HWND m_hwnd = NULL;
 };
 
+// The program started and watched by the probe; NULL, said, when either fails.
+HWND Watched(const Program& p, CRunning& running, CProbe& probe)
+{
+    HWND hwnd = running.Window();
+    if (hwnd != NULL && probe.Watch(hwnd))
+        return hwnd;
+    std::printf("%s: no window, or the probe could not watch it\n", p.pszName);
+    return NULL;
+}
+
+struct Stream {
+    std::vector<Move> moves;
+    std::vector<ProbeEvent> events;
+    double dCpu;
+};
+
+// The cursor put on the path's point nFirst, which makes no measurement (the gauge settles
+// meanwhile), then streamed over the next nMoves; the program's CPU over the stream and what it
+// painted, the last paints included.
+Stream StreamAlong(CProbe& probe, HWND hwnd, POINT (*pfnPath)(int), int nFirst, int nMoves)
+{
+    SendMoveTo(pfnPath(nFirst));
+    Sleep(500);
+    probe.Take();
+    const double dCpu0 = probe.ProcessCpu(hwnd);
+    Stream stream;
+    stream.moves = MoveCursor(nFirst + 1, nMoves, kStreamInterval, kStreamJitter, pfnPath);
+    Sleep(300);
+    stream.dCpu = probe.ProcessCpu(hwnd) - dCpu0;
+    stream.events = probe.Take();
+    return stream;
+}
+
 bool RunRound(const Program& p, CProbe& probe, int nStream, int nSlow, int& nPathStart, Round& r)
 {
     if (!p.bPolls)
         WriteTessmarIni(p);
     CRunning running(p);
-    HWND hwnd = running.Window();
-    if (hwnd == NULL || !probe.Watch(hwnd)) {
-        std::printf("%s: no window, or the probe could not watch it\n", p.pszName);
+    const HWND hwnd = Watched(p, running, probe);
+    if (hwnd == NULL)
         return false;
-    }
-    // The move onto the path's start makes no measurement; the gauge settles meanwhile.
-    SendMoveTo(PathPoint(nPathStart));
-    Sleep(500);
-    probe.Take();
-
-    const double dCpu0 = probe.ProcessCpu(hwnd);
-    const std::vector<Move> stream = MoveCursor(nPathStart + 1, nStream, kStreamInterval, kStreamJitter);
-    Sleep(300);
-    r.dStreamCpu += probe.ProcessCpu(hwnd) - dCpu0;
-    const std::vector<ProbeEvent> streamEvents = probe.Take();
-    r.nStreamPaints += PaintCount(streamEvents);
-    const std::vector<double> s = ShownLatencies(streamEvents, stream, p.bPolls);
+    const Stream stream = StreamAlong(probe, hwnd, PathPoint, nPathStart, nStream);
+    r.dStreamCpu += stream.dCpu;
+    r.nStreamPaints += PaintCount(stream.events);
+    const std::vector<double> s = ShownLatencies(stream.events, stream.moves, p.bPolls);
     r.streamLatencies.insert(r.streamLatencies.end(), s.begin(), s.end());
 
     const std::vector<Move> slow = MoveCursor(nPathStart + 1 + nStream, nSlow, kSlowInterval, kSlowJitter);
@@ -394,19 +417,12 @@ bool RunLineRound(const Program& p, CProbe& probe, int nStream, int& nPathStart,
 {
     WriteTessmarIni(p);
     CRunning running(p);
-    HWND hwnd = running.Window();
-    if (hwnd == NULL || !probe.Watch(hwnd)) {
-        std::printf("%s: no window, or the probe could not watch it\n", p.pszName);
+    const HWND hwnd = Watched(p, running, probe);
+    if (hwnd == NULL)
         return false;
-    }
-    SendMoveTo(LinePoint(nPathStart));
-    Sleep(500);
-    probe.Take();
-    const double dCpu0 = probe.ProcessCpu(hwnd);
-    MoveCursor(nPathStart + 1, nStream, kStreamInterval, kStreamJitter, LinePoint);
-    Sleep(300);
-    dCpu += probe.ProcessCpu(hwnd) - dCpu0;
-    nPaints += PaintCount(probe.Take());
+    const Stream stream = StreamAlong(probe, hwnd, LinePoint, nPathStart, nStream);
+    dCpu += stream.dCpu;
+    nPaints += PaintCount(stream.events);
     nPathStart += 1 + nStream;
     return true;
 }
