@@ -11,10 +11,10 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "gdi/TopDownBitmap.h"
+#include "probes/PictureWindow.h"
 #include "res/resource.h"
 #include "tests/e2e/Driver.h"
 #include "tests/e2e/Input.h"
@@ -31,65 +31,20 @@ COLORREF PatternAt(int x, int y)
     return RGB(x & 0xFF, y & 0xFF, 0x90 + (x >> 8) + 8 * (y >> 8));
 }
 
-// The pattern over the whole screen, drawn by a thread of its own that keeps answering its
-// paints while the loupe moves over it. Not topmost, so the gauge stays above it.
-class CPatternWindow {
-public:
-    CPatternWindow()
-    {
-        m_thread = std::thread([this] { Run(); });
-        WaitUntil([this] { return m_hwnd != NULL && IsWindowVisible(m_hwnd) && !GetUpdateRect(m_hwnd, NULL, FALSE); });
-    }
-    ~CPatternWindow()
-    {
-        PostMessageW(m_hwnd, WM_CLOSE, 0, 0);
-        m_thread.join();
-    }
-
-private:
-    static LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        if (message == WM_PAINT) {
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
-            std::vector<DWORD> bits((size_t)cx * cy);
-            for (int y = 0; y < cy; y++)
-                for (int x = 0; x < cx; x++) {
-                    const COLORREF cr = PatternAt(x, y);
-                    bits[(size_t)y * cx + x] = (GetRValue(cr) << 16) | (GetGValue(cr) << 8) | GetBValue(cr);
-                }
-            const BITMAPINFO bmi = TopDown32(cx, cy);
-            SetDIBitsToDevice(hdc, 0, 0, cx, cy, 0, 0, 0, cy, bits.data(), &bmi, DIB_RGB_COLORS);
-            EndPaint(hwnd, &ps);
-            return 0;
+// The pattern over the whole screen, in a window whose thread keeps answering its paints while
+// the loupe moves over it. Not topmost, so the gauge stays above it.
+CPictureWindow* ShowPattern()
+{
+    LinePicture pic = FlatPicture(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 0);
+    for (int y = 0; y < pic.nHeight; y++)
+        for (int x = 0; x < pic.nWidth; x++) {
+            const COLORREF cr = PatternAt(x, y);
+            pic.pixels[(size_t)y * pic.nWidth + x] = (GetRValue(cr) << 16) | (GetGValue(cr) << 8) | GetBValue(cr);
         }
-        if (message == WM_DESTROY)
-            PostQuitMessage(0);
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    }
-    void Run()
-    {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = WndProc;
-        wc.hInstance = GetModuleHandleW(NULL);
-        wc.lpszClassName = L"TessmarTestPattern";
-        wc.hCursor = LoadCursorW(NULL, IDC_ARROW);
-        RegisterClassW(&wc);
-        HWND hwnd = CreateWindowExW(WS_EX_NOACTIVATE, wc.lpszClassName, L"", WS_POPUP, 0, 0,
-                                    GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), NULL, NULL,
-                                    wc.hInstance, NULL);
-        ShowWindow(hwnd, SW_SHOWNOACTIVATE);
-        UpdateWindow(hwnd);
-        m_hwnd = hwnd;
-        MSG msg;
-        while (GetMessageW(&msg, NULL, 0, 0) > 0)
-            DispatchMessageW(&msg);
-    }
-
-    std::thread m_thread;
-    volatile HWND m_hwnd = NULL;
-};
+    CPictureWindow* pWindow = new CPictureWindow();
+    pWindow->Show(pic);
+    return pWindow;
+}
 
 struct LoupeSearch {
     HWND hwndGauge;
@@ -295,7 +250,7 @@ protected:
         // Where the hook is blind to the desktop, the driver spreads a backdrop over it at its
         // first move: before the pattern, so that the pattern lies above it.
         SendCursorTo(1000, 100);
-        s_pPattern = new CPatternWindow();
+        s_pPattern = ShowPattern();
         s_pGauge = new CGaugeProcess(FolderName(L"loupe"));
         s_hwnd = s_pGauge->Open("GENTEN_PT_X=200\r\nGENTEN_PT_Y=200\r\nLOUPE_F=1\r\nLOUPE_ZOOM=8\r\n");
     }
@@ -378,12 +333,12 @@ protected:
 
     // Where the last settled picture showed the cursor's pixel.
     RECT m_rcCell = {};
-    static CPatternWindow* s_pPattern;
+    static CPictureWindow* s_pPattern;
     static CGaugeProcess* s_pGauge;
     static HWND s_hwnd;
 };
 
-CPatternWindow* Loupe::s_pPattern = nullptr;
+CPictureWindow* Loupe::s_pPattern = nullptr;
 CGaugeProcess* Loupe::s_pGauge = nullptr;
 HWND Loupe::s_hwnd = NULL;
 
