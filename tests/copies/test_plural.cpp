@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <ostream>
 #include <vector>
 
 #include "copies/Plural.h"
@@ -15,6 +16,14 @@ struct Posted {
     LPARAM lParam;
     bool operator==(const Posted& o) const { return message == o.message && wParam == o.wParam && lParam == o.lParam; }
 };
+
+// A failure names the messages, a stray one included.
+void PrintTo(const Posted& p, std::ostream* os)
+{
+    *os << std::hex << "{0x" << p.message << ", 0x" << p.wParam << ", 0x" << p.lParam << "}" << std::dec;
+}
+
+const std::vector<Posted> kNothing;
 
 // A message-only window that stands for another copy's gauge and keeps what was posted to it.
 class CProbe {
@@ -101,7 +110,7 @@ TEST_F(Cooperation, OwnerIntroducesEachNewcomerToEveryCopy)
     EXPECT_EQ((std::vector<Posted>{ Plural(2, d) }), b.Take());
     EXPECT_EQ((std::vector<Posted>{ Plural(2, d) }), c.Take());
     EXPECT_EQ((std::vector<HWND>{ b.Hwnd(), c.Hwnd(), d.Hwnd() }), Listed(g_plural.m_list));
-    EXPECT_TRUE(owner.Take().empty());
+    EXPECT_EQ(kNothing, owner.Take());
 }
 
 TEST_F(Cooperation, ListingAndUnlisting)
@@ -121,7 +130,7 @@ TEST_F(Cooperation, ListingAndUnlisting)
     OnPluralMessage(self.Hwnd(), 3, a.Param());
     EXPECT_EQ((std::vector<HWND>{ b.Hwnd() }), Listed(g_plural.m_list));
     for (const CProbe* p : { &self, &a, &b })
-        EXPECT_TRUE(p->Take().empty());
+        EXPECT_EQ(kNothing, p->Take());
 }
 
 TEST_F(Cooperation, RelayPassesThePositionOnUnchangedInListOrder)
@@ -153,7 +162,7 @@ TEST_F(Cooperation, LeavingTellsEveryCopyAndTheOwnerHandsTheHookToTheFirst)
         EXPECT_TRUE(g_plural.m_list.IsEmpty());
     }
     LeaveInstances(self.Hwnd(), true);
-    EXPECT_TRUE(self.Take().empty());
+    EXPECT_EQ(kNothing, self.Take());
 }
 
 TEST_F(Cooperation, ValuesThatNameNoOtherWindowAreNeverListedNorWelcomed)
@@ -173,7 +182,7 @@ TEST_F(Cooperation, ValuesThatNameNoOtherWindowAreNeverListedNorWelcomed)
     EXPECT_EQ((std::vector<Posted>{ Plural(2, self) }), a.Take());
     RelayMousePos(0x00100020);
     EXPECT_EQ((std::vector<Posted>{ { WM_APP_MOUSEPOS, 0, 0x00100020 } }), a.Take());
-    EXPECT_TRUE(self.Take().empty());
+    EXPECT_EQ(kNothing, self.Take());
     MSG msg;
     EXPECT_FALSE(PeekMessageW(&msg, hwndBystander, 0, 0, PM_REMOVE)) << "something was sent to every window";
     DestroyWindow(hwndBystander);
