@@ -191,8 +191,9 @@ void Load(CGaugeSettings& s, const SettingKey& key, const wchar_t* pszPath)
         Field<LONG>(s, key) = Rule(key, u, s);
         break;
     case KeyKind::Angle: {
+        // Signed, so that a negative angle edited into the file turns the way it reads.
         double& d = Field<double>(s, key);
-        d = u / 1000000.0;
+        d = static_cast<int>(u) / 1000000.0;
         NormalizeAngle(d);
         break;
     }

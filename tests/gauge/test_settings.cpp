@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gauge/ModulePath.h"
@@ -254,9 +255,12 @@ TEST_F(SettingsFile, ValuesAreWrittenBackInTheirCanonicalForm)
     LoadSaveSettings(true);
     EXPECT_EQ(0.0, g_view.m_dBaseAngle);
 
-    // A negative angle counts as unsigned: 4294.967295 degrees, less eleven turns.
-    Load("TESSMAR_ANGLE=-1\r\n");
-    EXPECT_NEAR(334.967295, g_view.m_dBaseAngle, 1e-9);
+    // A negative angle, as a hand-edited file may hold, turns the other way.
+    for (const auto& c : { std::make_pair("-1", 359.999999), std::make_pair("-90000000", 270.0),
+                           std::make_pair("-2147483648", 12.516352) }) {
+        Load(std::string("TESSMAR_ANGLE=") + c.first + "\r\n");
+        EXPECT_NEAR(c.second, g_view.m_dBaseAngle, 1e-9) << c.first;
+    }
     g_view.m_dBaseAngle = -90.0;
     EXPECT_EQ("270000000", Saved("TESSMAR_ANGLE"));
 }
