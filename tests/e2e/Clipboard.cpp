@@ -3,10 +3,26 @@
 #include "res/resource.h"
 #include "tests/e2e/Driver.h"
 
+namespace {
+
+// The clipboard's sequence number changes when its writer empties it, while the writer still
+// holds it open to put the text on.
+bool OpenClipboardSoon()
+{
+    for (int i = 0; i < 100; i++) {
+        if (OpenClipboard(NULL))
+            return true;
+        Sleep(10);
+    }
+    return false;
+}
+
+} // namespace
+
 std::wstring ClipboardText()
 {
     std::wstring str;
-    if (!OpenClipboard(NULL))
+    if (!OpenClipboardSoon())
         return L"<clipboard busy>";
     if (HANDLE h = GetClipboardData(CF_UNICODETEXT)) {
         if (const wchar_t* p = static_cast<const wchar_t*>(GlobalLock(h))) {
