@@ -9,6 +9,7 @@
 #include "hook/Messages.h"
 #include "res/resource.h"
 #include "tests/support/GaugeFixture.h"
+#include "tests/support/OwnedWindow.h"
 #include "tests/support/ShellScreen.h"
 
 namespace {
@@ -43,16 +44,6 @@ RECT PlatformWorkArea()
     return mi.rcWork;
 }
 
-BOOL CALLBACK FindAbout(HWND hwnd, LPARAM lParam)
-{
-    wchar_t szClass[16];
-    GetClassNameW(hwnd, szClass, 16);
-    if (lstrcmpW(szClass, L"#32770") != 0 || GetWindow(hwnd, GW_OWNER) != s_hwndOwner)
-        return TRUE;
-    *reinterpret_cast<HWND*>(lParam) = hwnd;
-    return FALSE;
-}
-
 // Another window comes to the front; a click on the tray icon must bring the box back.
 bool ForwardAfterTrayClick(HWND hDlg)
 {
@@ -83,8 +74,7 @@ void End(HWND hDlg)
 
 void CALLBACK ProbeAbout(HWND, UINT, UINT_PTR idTimer, DWORD)
 {
-    HWND hDlg = NULL;
-    EnumThreadWindows(GetCurrentThreadId(), FindAbout, reinterpret_cast<LPARAM>(&hDlg));
+    HWND hDlg = OwnedWindow(s_hwndOwner, L"#32770", false);
     if (hDlg == NULL || !IsWindowVisible(hDlg))
         return;
     KillTimer(NULL, idTimer);

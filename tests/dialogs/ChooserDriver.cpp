@@ -2,29 +2,10 @@
 
 #include <colordlg.h>
 
-namespace {
-
-struct Search {
-    HWND hwndOwner;
-    HWND hFound;
-};
-
-BOOL CALLBACK FindChooser(HWND hwnd, LPARAM lParam)
-{
-    Search* pSearch = reinterpret_cast<Search*>(lParam);
-    wchar_t szClass[16];
-    GetClassNameW(hwnd, szClass, 16);
-    if (lstrcmpW(szClass, L"#32770") != 0 || GetWindow(hwnd, GW_OWNER) != pSearch->hwndOwner
-        || !IsWindowVisible(hwnd))
-        return TRUE;
-    pSearch->hFound = hwnd;
-    return FALSE;
-}
-
-} // namespace
+#include "tests/support/OwnedWindow.h"
 
 CChooserDriver::CChooserDriver(HWND hwndOwner, std::function<void(HWND)> act)
-    : m_hwndOwner(hwndOwner), m_dwThreadId(GetCurrentThreadId()), m_act(std::move(act)),
+    : m_hwndOwner(hwndOwner), m_act(std::move(act)),
       m_thread(&CChooserDriver::Run, this)
 {
 }
@@ -43,24 +24,21 @@ bool CChooserDriver::Join()
 
 void CChooserDriver::Run()
 {
-    Search search = { m_hwndOwner, NULL };
+    HWND hChooser = NULL;
     const DWORD dwStart = GetTickCount();
-    while (search.hFound == NULL && GetTickCount() - dwStart < 10000) {
-        EnumThreadWindows(m_dwThreadId, FindChooser, reinterpret_cast<LPARAM>(&search));
-        if (search.hFound == NULL)
-            Sleep(10);
-    }
-    if (search.hFound == NULL)
+    while ((hChooser = OwnedWindow(m_hwndOwner, L"#32770", true)) == NULL && GetTickCount() - dwStart < 10000)
+        Sleep(10);
+    if (hChooser == NULL)
         return;
     m_bFound = true;
-    m_act(search.hFound);
+    m_act(hChooser);
     // A confirmed chooser is still there until its modal loop ends: a cancel now would
     // overwrite its result, so only one that stays open is cancelled.
     const DWORD dwActed = GetTickCount();
-    while (IsWindow(search.hFound) && GetTickCount() - dwActed < 2000)
+    while (IsWindow(hChooser) && GetTickCount() - dwActed < 2000)
         Sleep(10);
-    if (IsWindow(search.hFound))
-        PressChooserButton(search.hFound, IDCANCEL);
+    if (IsWindow(hChooser))
+        PressChooserButton(hChooser, IDCANCEL);
 }
 
 std::wstring ChooserCaption(HWND hChooser)

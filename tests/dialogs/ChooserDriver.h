@@ -24,7 +24,6 @@ private:
     void Run();
 
     HWND m_hwndOwner;
-    DWORD m_dwThreadId;
     std::function<void(HWND)> m_act;
     bool m_bFound = false;
     std::thread m_thread;

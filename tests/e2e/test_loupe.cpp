@@ -18,6 +18,7 @@
 #include "res/resource.h"
 #include "tests/e2e/Driver.h"
 #include "tests/e2e/Input.h"
+#include "tests/support/OwnedWindow.h"
 
 namespace {
 
@@ -46,28 +47,10 @@ CPictureWindow* ShowPattern()
     return pWindow;
 }
 
-struct LoupeSearch {
-    HWND hwndGauge;
-    HWND hwndLoupe;
-};
-
-BOOL CALLBACK FindLoupe(HWND hwnd, LPARAM lParam)
-{
-    LoupeSearch* pSearch = reinterpret_cast<LoupeSearch*>(lParam);
-    wchar_t szClass[32];
-    GetClassNameW(hwnd, szClass, 32);
-    if (lstrcmpW(szClass, L"TessmarLoupe") != 0 || GetWindow(hwnd, GW_OWNER) != pSearch->hwndGauge)
-        return TRUE;
-    pSearch->hwndLoupe = hwnd;
-    return FALSE;
-}
-
 // The loupe window of a gauge, shown or not; NULL while it has none.
 HWND LoupeOf(HWND hwndGauge)
 {
-    LoupeSearch search = { hwndGauge, NULL };
-    EnumWindows(FindLoupe, reinterpret_cast<LPARAM>(&search));
-    return search.hwndLoupe;
+    return OwnedWindow(hwndGauge, L"TessmarLoupe", false);
 }
 
 bool LoupeShown(HWND hwndGauge)

@@ -12,6 +12,7 @@
 #include "res/resource.h"
 #include "tests/e2e/Driver.h"
 #include "tests/support/Files.h"
+#include "tests/support/OwnedWindow.h"
 
 namespace {
 
@@ -94,22 +95,6 @@ bool ProcessHasLoaded(HWND hwndGauge, const wchar_t* pszModule)
     return bLoaded;
 }
 
-struct ChooserSearch {
-    HWND hwndOwner;
-    HWND hDlg;
-};
-
-BOOL CALLBACK FindChooser(HWND hwnd, LPARAM lParam)
-{
-    ChooserSearch& search = *reinterpret_cast<ChooserSearch*>(lParam);
-    wchar_t szClass[16] = {};
-    GetClassNameW(hwnd, szClass, 16);
-    if (lstrcmpW(szClass, L"#32770") != 0 || GetWindow(hwnd, GW_OWNER) != search.hwndOwner || !IsWindowVisible(hwnd))
-        return TRUE;
-    search.hDlg = hwnd;
-    return FALSE;
-}
-
 } // namespace
 
 // Only the settings dialog needs the common controls (its trackbar) and the common dialogs (the
@@ -131,16 +116,13 @@ TEST(SettingsKeys, TheDialogsLibrariesAreLoadedWhenFirstNeeded)
 
     HWND hwndButton = GetDlgItem(hDlg, IDC_COLOR_BACKGROUND);
     PostMessageW(hDlg, WM_COMMAND, MAKEWPARAM(IDC_COLOR_BACKGROUND, BN_CLICKED), (LPARAM)hwndButton);
-    ChooserSearch search = { hDlg, NULL };
-    EXPECT_TRUE(WaitUntil([&search] {
-        EnumThreadWindows(GetWindowThreadProcessId(search.hwndOwner, NULL), FindChooser,
-                          reinterpret_cast<LPARAM>(&search));
-        return search.hDlg != NULL;
-    })) << "the colour chooser";
+    HWND hChooser = NULL;
+    EXPECT_TRUE(WaitUntil([&] { return (hChooser = OwnedWindow(hDlg, L"#32770", true)) != NULL; }))
+        << "the colour chooser";
     EXPECT_TRUE(ProcessHasLoaded(hwnd, L"comdlg32.dll"));
-    if (search.hDlg != NULL) {
-        PostMessageW(search.hDlg, WM_COMMAND, IDCANCEL, 0);
-        EXPECT_TRUE(WaitUntil([&search] { return !IsWindow(search.hDlg); }));
+    if (hChooser != NULL) {
+        PostMessageW(hChooser, WM_COMMAND, IDCANCEL, 0);
+        EXPECT_TRUE(WaitUntil([hChooser] { return !IsWindow(hChooser); }));
     }
     PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(WaitUntil([hDlg] { return !IsWindow(hDlg); }));
