@@ -15,6 +15,7 @@
 #include "hook/Messages.h"
 #include "res/resource.h"
 #include "tests/e2e/Clipboard.h"
+#include "tests/e2e/Directions.h"
 #include "tests/e2e/Driver.h"
 #include "tests/e2e/HookOwner.h"
 #include "tests/e2e/Input.h"
@@ -349,12 +350,7 @@ std::vector<COLORREF> ScreenOf(HWND hwnd)
 // The reading in degrees with one decimal of a gauge with base angle 0 centred at c.
 std::wstring DegreesFrom(POINT c, POINT pt)
 {
-    double d = std::atan2((double)(pt.y - c.y), (double)(pt.x - c.x)) * 180.0 / kPi;
-    if (d < 0)
-        d += 360.0;
-    wchar_t sz[32];
-    swprintf(sz, 32, L"%.1f", d);
-    return sz;
+    return DegreesText(ScreenDegrees(pt.x - c.x, pt.y - c.y), 1);
 }
 
 // Moves the cursor there and gives the centre chord until the gauge's centre is there.

@@ -12,13 +12,13 @@
 #include <utility>
 
 #include "res/resource.h"
+#include "tests/e2e/Directions.h"
 #include "tests/e2e/Driver.h"
 #include "tests/e2e/Input.h"
 #include "tests/support/Files.h"
 
 namespace {
 
-const double kPi = 3.141592653589793;
 const int kRadius = 110;
 
 RECT WindowRect(HWND hwnd)
@@ -61,11 +61,6 @@ long long StoredAngle(double dDegrees)
     while (dDegrees < 0)
         dDegrees += 360;
     return (long long)std::floor(dDegrees * 1000000.0 + 0.5);
-}
-
-double DirectionOf(int dx, int dy)
-{
-    return std::atan2((double)dy, (double)dx) * 180.0 / kPi;
 }
 
 class Interaction : public ::testing::Test {
@@ -129,7 +124,7 @@ TEST_F(Interaction, CtrlDraggingTheBodyTurnsWithTheGrabbedPointUnderTheCursor)
     EXPECT_FALSE(RegionHolds(hwnd, kRadius + 60, kRadius));
 
     CloseWithEsc();
-    const long long llExpected = StoredAngle(DirectionOf(-40, 60) - DirectionOf(60, 40));
+    const long long llExpected = StoredAngle(ScreenDegrees(-40, 60) - ScreenDegrees(60, 40));
     EXPECT_NEAR((double)llExpected, std::stod(Ini("TESSMAR_ANGLE")), 1.0);
     ExpectIni({ { "GENTEN_PT_X", "128" }, { "GENTEN_PT_Y", "128" }, { "TESSMAR_RADIUS", "110" } });
 }

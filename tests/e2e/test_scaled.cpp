@@ -16,6 +16,7 @@
 
 #include "res/resource.h"
 #include "tests/e2e/Clipboard.h"
+#include "tests/e2e/Directions.h"
 #include "tests/e2e/Driver.h"
 #include "tests/e2e/Input.h"
 #include "tests/support/Files.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-const double kPi = 3.141592653589793;
 const COLORREF kScale = 0x400000;
 const COLORREF kKey = 0xFFFF80;
 const COLORREF kLabel = 0xFFFE80;
@@ -68,12 +68,6 @@ RECT WindowRect(HWND hwnd)
     RECT rc = {};
     GetWindowRect(hwnd, &rc);
     return rc;
-}
-
-double Direction(int dx, int dy)
-{
-    double d = std::atan2((double)dy, (double)dx) * 180.0 / kPi;
-    return d < 0 ? d + 360.0 : d;
 }
 
 // The screen's pixels around a point, read back from the screen itself.
@@ -222,7 +216,7 @@ TEST_F(Scaled, LinesRingAndPlateStandAtTheScaledRadiiOnePixelWide)
 static void ExpectReadingsAt(CGaugeProcess& gauge, std::initializer_list<POINT> points)
 {
     for (const POINT& pt : points) {
-        const double dExpected = Direction(pt.x - kCentre.x, pt.y - kCentre.y);
+        const double dExpected = ScreenDegrees(pt.x - kCentre.x, pt.y - kCentre.y);
         // Settled first: over the gauge's own window Wine can echo the pointer back a step.
         MouseMoveTo(pt.x, pt.y);
         std::wstring strCopied;

@@ -13,6 +13,7 @@
 
 #include "res/resource.h"
 #include "tests/e2e/Clipboard.h"
+#include "tests/e2e/Directions.h"
 #include "tests/e2e/Driver.h"
 #include "tests/e2e/Input.h"
 #include "tests/support/Pixels.h"
@@ -38,12 +39,7 @@ double Reading(const std::wstring& str)
 // The plain reading at pt, as the gauge formats it.
 std::wstring PlainText(POINT pt)
 {
-    double d = std::atan2((double)(pt.y - kCentre.y), (double)(pt.x - kCentre.x)) * 180.0 / kPi;
-    if (d < 0)
-        d += 360.0;
-    wchar_t sz[32];
-    swprintf(sz, 32, L"%.2f", d);
-    return sz;
+    return DegreesText(ScreenDegrees(pt.x - kCentre.x, pt.y - kCentre.y), 2);
 }
 
 double AngleApart(double a, double b)
