@@ -10,7 +10,7 @@
 
 #include "app/Snap.h"
 #include "bench/BenchSupport.h"
-#include "gdi/TopDownBitmap.h"
+#include "gdi/KeptDib.h"
 #include "probes/GaugeWindow.h"
 #include "probes/LinePicture.h"
 #include "probes/PictureWindow.h"
@@ -20,32 +20,6 @@ namespace {
 const POINT kCentre = { 640, 512 };
 const double kPi = 3.141592653589793;
 const double kRay = 215.0;
-
-// A DIB section kept selected, as the search keeps its own.
-class CDibTarget {
-public:
-    explicit CDibTarget(SIZE size) : m_hdc(CreateCompatibleDC(NULL)), m_hbm(NULL), m_hbmOld(NULL)
-    {
-        const BITMAPINFO bmi = TopDown32(size.cx, size.cy);
-        void* pBits = nullptr;
-        m_hbm = CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
-        m_hbmOld = SelectObject(m_hdc, m_hbm);
-    }
-    ~CDibTarget()
-    {
-        SelectObject(m_hdc, m_hbmOld);
-        DeleteObject(m_hbm);
-        DeleteDC(m_hdc);
-    }
-    CDibTarget(const CDibTarget&) = delete;
-    CDibTarget& operator=(const CDibTarget&) = delete;
-    operator HDC() const { return m_hdc; }
-
-private:
-    HDC m_hdc;
-    HBITMAP m_hbm;
-    HGDIOBJ m_hbmOld;
-};
 
 } // namespace
 
@@ -75,14 +49,21 @@ int main(int argc, char** argv)
         const LineSearch search = { (double)pt.x, (double)pt.y, kRay, SnapTolerance(d), d - 6.0 };
         return LineSearchArea(search);
     };
-    CDibTarget target({ 2 * kLineReach + 64, 2 * kLineReach + 64 });
+    // A DIB section kept selected, as the search keeps its own.
+    CKeptDib target;
+    bool bMade = false;
+    const HDC hdcTarget = target.Fit({ 2 * kLineReach + 64, 2 * kLineReach + 64 }, &bMade);
+    if (hdcTarget == NULL) {
+        std::printf("no bitmap to copy the screen into\n");
+        return 1;
+    }
     int nFound = 0;
     const SideBySide t = TimeSideBySide(
         nRuns, [&](int i) { nFound += SearchForLine(kCentre, cursor(i)).bFound ? 1 : 0; },
         [&](int i) {
             const RECT rc = area(i);
             HDC hdcScreen = GetDC(NULL);
-            BitBlt(target, 0, 0, rc.right - rc.left, rc.bottom - rc.top, hdcScreen, rc.left, rc.top, SRCCOPY);
+            BitBlt(hdcTarget, 0, 0, rc.right - rc.left, rc.bottom - rc.top, hdcScreen, rc.left, rc.top, SRCCOPY);
             ReleaseDC(NULL, hdcScreen);
             GdiFlush();
         },
