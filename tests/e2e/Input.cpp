@@ -17,7 +17,7 @@ static LONG Normalised(int v, int nExtent)
     return (LONG)(((LONGLONG)v * 65536 + nExtent - 1) / nExtent);
 }
 
-static void SendMove(int x, int y)
+void SendMouseMove(int x, int y)
 {
     INPUT in = {};
     in.type = INPUT_MOUSE;
@@ -53,7 +53,7 @@ static bool HoldsAt(int x, int y)
 void MouseMoveTo(int x, int y)
 {
     for (int nTry = 0; nTry < 25; nTry++) {
-        SendMove(x, y);
+        SendMouseMove(x, y);
         if (HoldsAt(x, y))
             return;
     }

@@ -8,6 +8,8 @@
 // Moves the cursor to the screen pixel (x, y) with an absolute move; returns once the position
 // holds.
 void MouseMoveTo(int x, int y);
+// The one absolute move to (x, y), without waiting for anything.
+void SendMouseMove(int x, int y);
 // One button event: MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_MIDDLEUP and so on.
 void MouseButton(DWORD dwFlags);
 void KeyDown(WORD vk);

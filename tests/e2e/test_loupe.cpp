@@ -282,12 +282,7 @@ protected:
         HWND hwnd = LoupeOf(s_hwnd);
         const RECT rcBefore = WindowRectOf(hwnd);
         const ScreenShot before = Shoot(rcBefore);
-        INPUT in = {};
-        in.type = INPUT_MOUSE;
-        in.mi.dx = (pt.x * 65536 + GetSystemMetrics(SM_CXSCREEN) - 1) / GetSystemMetrics(SM_CXSCREEN);
-        in.mi.dy = (pt.y * 65536 + GetSystemMetrics(SM_CYSCREEN) - 1) / GetSystemMetrics(SM_CYSCREEN);
-        in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        SendInput(1, &in, sizeof(in));
+        SendMouseMove(pt.x, pt.y);
         const DWORD dwStart = GetTickCount();
         bool bAgain = false;
         for (;;) {
