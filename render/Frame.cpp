@@ -83,14 +83,13 @@ static HBITMAP FrameBitmapFor(CDrawingObjects& d, const RECT& rcBox)
     return d.m_hbmFrame;
 }
 
-FrameStatus DrawFrame(HWND hwnd, const GaugeParts& p, const RECT& rcBox)
+FrameStatus DrawFrame(const GaugeParts& p, const RECT& rcBox)
 {
-    CWindowDC dcWindow(hwnd);
-    if (dcWindow == NULL)
-        return FrameStatus::Failed;
     if (FrameBitmapFor(p.d, rcBox) == NULL)
         return FrameStatus::NoBitmap;
-    CMemDC dcMem(dcWindow);
+    // The frame is a DIB section: a DC of the screen holds it. Taking the window's DC instead
+    // would wait, under Wine, for the display server to take the window's last paint.
+    CMemDC dcMem(NULL);
     if (dcMem == NULL)
         return FrameStatus::Failed;
 

@@ -28,7 +28,7 @@ enum class FrameStatus {
 
 // Draws every static layer into the frame bitmap of the box's size (the one there is when it
 // has that size already), with the centre at the geometry's client origin.
-FrameStatus DrawFrame(HWND hwnd, const GaugeParts& p, const RECT& rcBox);
+FrameStatus DrawFrame(const GaugeParts& p, const RECT& rcBox);
 
 // The frame and the live layer over it, through the back buffer.
 void PaintFrame(HDC hdc, const GaugeParts& p);

@@ -57,7 +57,7 @@ static FrameStatus ComposeFrame(HWND hwnd)
     OffsetRect(&rcBox, r, r);
     OffsetRgn(rgnOutline, r, r);
     v.m_paint.FrameSized({ rcBox.right, rcBox.bottom });
-    const FrameStatus status = DrawFrame(hwnd, PartsOf(v), rcBox);
+    const FrameStatus status = DrawFrame(PartsOf(v), rcBox);
     if (status != FrameStatus::Drawn)
         return status;
     // Made with the settings and the plate, not at a paint: what the gauge holds does not depend

@@ -83,7 +83,7 @@ TEST_F(FrameFromParts, TheDrawingTakesItsDpiFromTheGeometryItIsGiven)
         ASSERT_NE(ERROR, GetRgnBox(rgnGiven, &rcBox)) << strCase;
         OffsetRect(&rcBox, geometry.m_ptOriginClient.x, geometry.m_ptOriginClient.y);
         g_view.m_paint.FrameChanged();
-        ASSERT_EQ(FrameStatus::Drawn, DrawFrame(m_hwnd, parts, rcBox)) << strCase;
+        ASSERT_EQ(FrameStatus::Drawn, DrawFrame(parts, rcBox)) << strCase;
         const PixelImage frameGiven = ReadBitmap(g_view.m_hbmFrame);
         EXPECT_TRUE(frame.bits == frameGiven.bits) << "the frame, " << strCase;
         EXPECT_TRUE(painted.bits == PaintedFrame(parts, size).bits) << "the paint, " << strCase;
