@@ -75,7 +75,7 @@ void RunCase(HWND hwnd, const Case& c, int nRuns)
 {
     SetCase(hwnd, c);
     Press(hwnd, c);
-    const AgainstFill r = TimeAgainstFill(hwnd, nRuns, [&c, hwnd](int i) { DragTo(StepPoint(c, i), hwnd, FALSE); });
+    const AgainstFill r = TimeAgainstFill(nRuns, [&c, hwnd](int i) { DragTo(StepPoint(c, i), hwnd, FALSE); });
     EndDrag(hwnd);
     PrintAgainstFill(c.pszName, "step", r);
 }
@@ -100,7 +100,7 @@ public:
         CombineRgn(hrgn, m_hrgn, NULL, RGN_COPY);
         SetWindowRgn(m_hwnd, hrgn, TRUE);
         MoveWindow(m_hwnd, m_rc.left, m_rc.top, m_rc.right - m_rc.left, m_rc.bottom - m_rc.top, TRUE);
-        m_fillRays.Draw(m_hwnd);
+        m_fillRays.Draw();
     }
 
 private:

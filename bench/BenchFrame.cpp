@@ -52,7 +52,7 @@ void RunCase(HWND hwnd, const Case& c, int nRuns)
     }
     SetCase(c);
     RebuildFrame(hwnd);
-    PrintAgainstFill(c.pszName, "rebuild", TimeAgainstFill(hwnd, nRuns, [hwnd](int) { RebuildFrame(hwnd); }));
+    PrintAgainstFill(c.pszName, "rebuild", TimeAgainstFill(nRuns, [hwnd](int) { RebuildFrame(hwnd); }));
 }
 
 // The default gauge rebuilt after a change of the scale's colour, which keeps every angle and
@@ -71,7 +71,7 @@ void RunSameShape(HWND hwnd, int nRuns)
             g_view.m_crScale = i % 2 == 0 ? crOther : crScale;
             RebuildFrame(hwnd);
         },
-        [&](int) { fillRays.Draw(hwnd); }, DrainQueue);
+        [&](int) { fillRays.Draw(); }, DrainQueue);
     g_view.m_crScale = crScale;
     RebuildFrame(hwnd);
     std::printf("rebuild of the same shape (default half R 110, another scale colour): %.3f ms, fill and rays "

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "gauge/View.h"
+#include "gdi/GdiScoped.h"
+#include "gdi/KeptDib.h"
 
 double Now()
 {
@@ -29,20 +31,14 @@ double Median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-void FillKeyBitmap(HWND hwnd, int cx, int cy)
+void FillKeyBitmap(int cx, int cy)
 {
-    HDC hdcWindow = GetDC(hwnd);
-    HBITMAP hbm = CreateCompatibleBitmap(hdcWindow, cx, cy);
-    HDC hdc = CreateCompatibleDC(hdcWindow);
-    ReleaseDC(hwnd, hdcWindow);
-    HGDIOBJ hOld = SelectObject(hdc, hbm);
-    HBRUSH hbr = CreateSolidBrush(g_view.m_crKey);
+    const CGdiObj<HBITMAP> bm(CreateTopDownDib({ cx, cy }, 24));
+    const CMemDC dc(NULL);
+    const CSelection selBitmap(dc, bm);
+    const CGdiObj<HBRUSH> brKey(CreateSolidBrush(g_view.m_crKey));
     const RECT rc = { 0, 0, cx, cy };
-    FillRect(hdc, &rc, hbr);
-    DeleteObject(hbr);
-    SelectObject(hdc, hOld);
-    DeleteDC(hdc);
-    DeleteObject(hbm);
+    FillRect(dc, &rc, brKey);
 }
 
 void PrintAgainstFill(const char* pszCase, const char* pszWork, const AgainstFill& r)

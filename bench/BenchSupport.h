@@ -11,8 +11,8 @@ double Now();
 double Median(std::vector<double> v);
 // The folder this program was started from (benchmarks start others beside them).
 std::wstring OwnDir();
-// The least a frame costs: a bitmap of its size made and filled with the key colour.
-void FillKeyBitmap(HWND hwnd, int cx, int cy);
+// The least a frame costs: a bitmap of its size and kind made and filled with the key colour.
+void FillKeyBitmap(int cx, int cy);
 // The frame bitmap's size now.
 SIZE FrameSize();
 
@@ -23,13 +23,13 @@ struct AgainstFill {
     SIZE size;
 };
 template <typename F>
-AgainstFill TimeAgainstFill(HWND hwnd, int nRuns, F work)
+AgainstFill TimeAgainstFill(int nRuns, F work)
 {
     std::vector<double> works, fills;
     SIZE size = FrameSize();
     for (int i = 0; i < nRuns; i++) {
         const double t0 = Now();
-        FillKeyBitmap(hwnd, size.cx, size.cy);
+        FillKeyBitmap(size.cx, size.cy);
         const double t1 = Now();
         work(i);
         const double t2 = Now();

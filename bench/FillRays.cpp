@@ -3,6 +3,8 @@
 #include "bench/BenchSupport.h"
 #include "gauge/Angles.h"
 #include "gauge/View.h"
+#include "gdi/GdiScoped.h"
+#include "gdi/KeptDib.h"
 #include "render/Frame.h"
 #include "render/ScaleLayout.h"
 
@@ -29,27 +31,19 @@ CFillRays::CFillRays()
 {
 }
 
-void CFillRays::Draw(HWND hwnd) const
+void CFillRays::Draw() const
 {
-    HDC hdcWindow = GetDC(hwnd);
-    HBITMAP hbm = CreateCompatibleBitmap(hdcWindow, m_size.cx, m_size.cy);
-    HDC hdc = CreateCompatibleDC(hdcWindow);
-    ReleaseDC(hwnd, hdcWindow);
-    HGDIOBJ hbmOld = SelectObject(hdc, hbm);
-    HBRUSH hbr = CreateSolidBrush(m_crKey);
+    const CGdiObj<HBITMAP> bm(CreateTopDownDib(m_size, 24));
+    const CMemDC dc(NULL);
+    const CSelection selBitmap(dc, bm);
+    const CGdiObj<HBRUSH> brKey(CreateSolidBrush(m_crKey));
     const RECT rc = { 0, 0, m_size.cx, m_size.cy };
-    FillRect(hdc, &rc, hbr);
-    DeleteObject(hbr);
-    SetViewportOrgEx(hdc, m_ptCentre.x, m_ptCentre.y, NULL);
-    HPEN hpen = CreatePen(PS_SOLID, 1, m_crScale);
-    HGDIOBJ hpenOld = SelectObject(hdc, hpen);
+    FillRect(dc, &rc, brKey);
+    SetViewportOrgEx(dc, m_ptCentre.x, m_ptCentre.y, NULL);
+    const CGdiObj<HPEN> pen(CreatePen(PS_SOLID, 1, m_crScale));
+    const CSelection selPen(dc, pen);
     for (const POINT& pt : m_rayEnds) {
-        MoveToEx(hdc, 0, 0, NULL);
-        LineTo(hdc, pt.x, pt.y);
+        MoveToEx(dc, 0, 0, NULL);
+        LineTo(dc, pt.x, pt.y);
     }
-    SelectObject(hdc, hpenOld);
-    DeleteObject(hpen);
-    SelectObject(hdc, hbmOld);
-    DeleteDC(hdc);
-    DeleteObject(hbm);
 }

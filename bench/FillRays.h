@@ -1,6 +1,6 @@
 // The least a rebuild of an unchanged shape must draw: the key-colour fill of the frame that
-// the other benchmarks time against (a bitmap of the frame's size made, filled and deleted),
-// with the scale's rays drawn over it.
+// the other benchmarks time against (a bitmap of the frame's size and kind made, filled and
+// deleted), with the scale's rays drawn over it.
 #pragma once
 
 #include <windows.h>
@@ -12,7 +12,7 @@ public:
     // Takes the gauge's frame size, colours and rays as they are now.
     CFillRays();
 
-    void Draw(HWND hwnd) const;
+    void Draw() const;
 
 private:
     SIZE m_size;
