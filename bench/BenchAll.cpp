@@ -51,7 +51,7 @@ const char* const kFigures[] = {
     "paint-vs-design-minimum",     "wmpaint-vs-one-blit-wmpaint",     "tracking-cpu-vs-poller",
     "tracking-latency-vs-poller",  "stream-latency-vs-poller",        "rebuild-same-shape-vs-fill-rays",
     "rotate-step-vs-window-calls", "hook-vs-parts",                   "start-vs-minimal",
-    "private-bytes-above-minimal-frames", "snap-vs-capture",             "tracking-cpu-snap-vs-plain",
+    "private-bytes-above-minimal-frames", "snap-search-vs-pixel-pass",             "tracking-cpu-snap-vs-plain",
 };
 
 const char kSummary[] = "summary ";
@@ -222,7 +222,7 @@ int main(int argc, char** argv)
           { "tracking-cpu-vs-poller", "tracking-latency-vs-poller", "stream-latency-vs-poller",
             "tracking-cpu-snap-vs-plain" } },
         { L"bench_startup", L"10 --account", { "start-vs-minimal", "private-bytes-above-minimal-frames" } },
-        { L"bench_snap", strRuns, { "snap-vs-capture" } },
+        { L"bench_snap", strRuns, { "snap-search-vs-pixel-pass" } },
     };
     std::vector<size_t> all(benchmarks.size());
     for (size_t i = 0; i < all.size(); i++)
