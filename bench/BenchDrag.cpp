@@ -1,6 +1,6 @@
 // Times one step of a rotate drag and of a resize drag (each a whole frame rebuild) against
-// filling a bitmap of the frame's size, and a rotate step against the window calls it cannot
-// avoid with that fill and the rays, side by side in one run, and prints the ratios of the
+// filling a bitmap of the frame's size and kind, and a rotate step against the window calls it
+// cannot avoid with that fill and the rays, side by side in one run, and prints the ratios of the
 // medians. Usage: bench_drag [RUNS]
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-// Times RebuildFrame against filling a bitmap of the frame's size with the key colour, and a
-// rebuild that keeps the shape against that fill with the scale's rays drawn, side by side in
-// one run, and prints the ratios of the medians. Usage: bench_frame [RUNS]
+// Times RebuildFrame against filling a bitmap of the frame's size and kind with the key colour,
+// and a rebuild that keeps the shape against that fill with the scale's rays drawn, side by side
+// in one run, and prints the ratios of the medians. Usage: bench_frame [RUNS]
 #include <windows.h>
 
 #include <algorithm>

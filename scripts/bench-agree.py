@@ -5,6 +5,10 @@ import re
 import sys
 
 LINE = re.compile(r"^summary (\S+) (\S+) spread (\d+) % of (\d+) rounds$")
+# The summary lines print medians to two decimals and spreads in whole percent: two medians
+# agree within what their printing may have rounded away as well.
+MEDIAN_ROUNDING = 0.005
+SPREAD_ROUNDING = 0.005
 
 
 def figures(path):
@@ -30,7 +34,7 @@ def main(paths):
             (i + 1, j + 1)
             for i, (a, _) in enumerate(values)
             for j, (b, spread) in enumerate(values)
-            if i != j and abs(a - b) > spread * b + 0.005
+            if i != j and abs(a - b) > (spread + SPREAD_ROUNDING) * b + 2 * MEDIAN_ROUNDING
         ]
         shown = "  ".join(f"{m:.2f} ({s * 100:.0f} %)" for m, s in values)
         print(f"{key:38} {shown}  {'agree' if not apart else 'apart: ' + str(apart)}")
