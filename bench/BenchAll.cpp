@@ -48,10 +48,10 @@ std::string SystemName()
 
 // The figures in the order the README's table lists them.
 const char* const kFigures[] = {
-    "paint-vs-design-minimum",     "wmpaint-vs-one-blit-wmpaint",     "tracking-cpu-vs-poller",
-    "tracking-latency-vs-poller",  "stream-latency-vs-poller",        "rebuild-same-shape-vs-fill-rays",
-    "rotate-step-vs-window-calls", "hook-vs-parts",                   "start-vs-minimal",
-    "private-bytes-above-minimal-frames", "snap-search-vs-pixel-pass",             "tracking-cpu-snap-vs-plain",
+    "paint-vs-design-minimum",     "wmpaint-vs-one-blit-wmpaint",        "tracking-cpu-vs-poller",
+    "tracking-latency-vs-poller",  "stream-latency-vs-poller",           "rebuild-same-shape-vs-fill-rays",
+    "rotate-step-vs-window-calls", "hook-vs-parts",                      "start-vs-minimal",
+    "private-bytes-above-minimal-frames", "snap-search-vs-pixel-pass",   "tracking-cpu-snap-vs-plain",
 };
 
 const char kSummary[] = "summary ";

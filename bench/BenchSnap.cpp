@@ -75,8 +75,10 @@ int main(int argc, char** argv)
         LineSearch search = SearchAt(i);
         const RECT rc = LineSearchArea(search);
         const double t0 = Now();
-        if (!capture.Capture(rc, ownWindows))
-            break;
+        if (!capture.Capture(rc, ownWindows)) {
+            std::printf("no capture of the screen around the line\n");
+            return 1;
+        }
         captures.push_back(Now() - t0);
         search.dCursorX -= rc.left;
         search.dCursorY -= rc.top;
@@ -93,8 +95,13 @@ int main(int argc, char** argv)
         }
     }
     DestroyWindow(hwnd);
-    if (nFound != nRuns || uBright == 0) {
+    if (nFound != nRuns) {
         std::printf("the search missed the line: found %d of %d times\n", nFound, nRuns);
+        return 1;
+    }
+    // The light picture read as black: the pass (and the search) looked at nothing.
+    if (uBright == 0) {
+        std::printf("the captures held no picture\n");
         return 1;
     }
     const double dFind = Median(finds), dPass = Median(passes);

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "gauge/View.h"
-#include "gdi/GdiScoped.h"
 #include "gdi/KeptDib.h"
 
 double Now()
@@ -31,14 +30,17 @@ double Median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+CKeyFill::CKeyFill(SIZE size, COLORREF crKey)
+    : m_bm(CreateTopDownDib(size, 24)), m_dc(NULL), m_selBitmap(m_dc, m_bm)
+{
+    const CGdiObj<HBRUSH> brKey(CreateSolidBrush(crKey));
+    const RECT rc = { 0, 0, size.cx, size.cy };
+    FillRect(m_dc, &rc, brKey);
+}
+
 void FillKeyBitmap(int cx, int cy)
 {
-    const CGdiObj<HBITMAP> bm(CreateTopDownDib({ cx, cy }, 24));
-    const CMemDC dc(NULL);
-    const CSelection selBitmap(dc, bm);
-    const CGdiObj<HBRUSH> brKey(CreateSolidBrush(g_view.m_crKey));
-    const RECT rc = { 0, 0, cx, cy };
-    FillRect(dc, &rc, brKey);
+    const CKeyFill fill({ cx, cy }, g_view.m_crKey);
 }
 
 void PrintAgainstFill(const char* pszCase, const char* pszWork, const AgainstFill& r)

@@ -7,11 +7,25 @@
 #include <string>
 #include <vector>
 
+#include "gdi/GdiScoped.h"
+
 double Now();
 double Median(std::vector<double> v);
 // The folder this program was started from (benchmarks start others beside them).
 std::wstring OwnDir();
-// The least a frame costs: a bitmap of its size and kind made and filled with the key colour.
+// A bitmap of the frame's kind made, selected into a memory DC of its own and filled with the
+// key colour; all of it deleted at the end of its scope.
+class CKeyFill {
+public:
+    CKeyFill(SIZE size, COLORREF crKey);
+    operator HDC() const { return m_dc; }
+
+private:
+    const CGdiObj<HBITMAP> m_bm;
+    const CMemDC m_dc;
+    const CSelection m_selBitmap;
+};
+// The least a frame costs: a key fill of its size with the gauge's key colour.
 void FillKeyBitmap(int cx, int cy);
 // The frame bitmap's size now.
 SIZE FrameSize();

@@ -4,7 +4,6 @@
 #include "gauge/Angles.h"
 #include "gauge/View.h"
 #include "gdi/GdiScoped.h"
-#include "gdi/KeptDib.h"
 #include "render/Frame.h"
 #include "render/ScaleLayout.h"
 
@@ -33,12 +32,7 @@ CFillRays::CFillRays()
 
 void CFillRays::Draw() const
 {
-    const CGdiObj<HBITMAP> bm(CreateTopDownDib(m_size, 24));
-    const CMemDC dc(NULL);
-    const CSelection selBitmap(dc, bm);
-    const CGdiObj<HBRUSH> brKey(CreateSolidBrush(m_crKey));
-    const RECT rc = { 0, 0, m_size.cx, m_size.cy };
-    FillRect(dc, &rc, brKey);
+    const CKeyFill dc(m_size, m_crKey);
     SetViewportOrgEx(dc, m_ptCentre.x, m_ptCentre.y, NULL);
     const CGdiObj<HPEN> pen(CreatePen(PS_SOLID, 1, m_crScale));
     const CSelection selPen(dc, pen);
