@@ -48,10 +48,18 @@ std::string SystemName()
 
 // The figures in the order the README's table lists them.
 const char* const kFigures[] = {
-    "paint-vs-design-minimum",     "wmpaint-vs-one-blit-wmpaint",        "tracking-cpu-vs-poller",
-    "tracking-latency-vs-poller",  "stream-latency-vs-poller",           "rebuild-same-shape-vs-fill-rays",
-    "rotate-step-vs-window-calls", "hook-vs-parts",                      "start-vs-minimal",
-    "private-bytes-above-minimal-frames", "snap-search-vs-pixel-pass",   "tracking-cpu-snap-vs-plain",
+    "paint-vs-design-minimum",
+    "wmpaint-vs-one-blit-wmpaint",
+    "tracking-cpu-vs-poller",
+    "tracking-latency-vs-hooked-blit",
+    "stream-latency-vs-poller",
+    "rebuild-same-shape-vs-fill-rays",
+    "rotate-step-vs-window-calls",
+    "hook-vs-parts",
+    "start-vs-minimal",
+    "private-bytes-above-minimal-frames",
+    "snap-search-vs-pixel-pass",
+    "tracking-cpu-snap-vs-plain",
 };
 
 const char kSummary[] = "summary ";
@@ -219,7 +227,7 @@ int main(int argc, char** argv)
         { L"bench_paint", strRuns, { "paint-vs-design-minimum", "wmpaint-vs-one-blit-wmpaint" } },
         { L"bench_hook", L"", { "hook-vs-parts" } },
         { L"bench_tracking", L"",
-          { "tracking-cpu-vs-poller", "tracking-latency-vs-poller", "stream-latency-vs-poller",
+          { "tracking-cpu-vs-poller", "tracking-latency-vs-hooked-blit", "stream-latency-vs-poller",
             "tracking-cpu-snap-vs-plain" } },
         { L"bench_startup", L"10 --account", { "start-vs-minimal", "private-bytes-above-minimal-frames" } },
         { L"bench_snap", strRuns, { "snap-search-vs-pixel-pass" } },

@@ -4,11 +4,8 @@
 // Usage: bench_poller X Y (the centre on the screen)
 #include <windows.h>
 
-#include <shellapi.h>
-
-#include <cwchar>
-
 #include "app/WindowSetup.h"
+#include "bench/StandIn.h"
 #include "gauge/Value.h"
 #include "gauge/View.h"
 #include "window/Shape.h"
@@ -61,29 +58,5 @@ LRESULT CALLBACK PollerWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 
 int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR, int nCmdShow)
 {
-    int nArgs = 0;
-    if (LPWSTR* ppszArgs = CommandLineToArgvW(GetCommandLineW(), &nArgs)) {
-        if (nArgs > 2)
-            g_view.m_ptOrigin = { (LONG)std::wcstol(ppszArgs[1], nullptr, 10),
-                                  (LONG)std::wcstol(ppszArgs[2], nullptr, 10) };
-        LocalFree(ppszArgs);
-    }
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = PollerWndProc;
-    wc.hInstance = hInstance;
-    wc.hCursor = LoadCursorW(NULL, IDC_ARROW);
-    wc.lpszClassName = L"TessmarBenchPoller";
-    RegisterClassW(&wc);
-    HWND hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, L"poller", WS_POPUP, 0, 0, 240, 240, NULL, NULL,
-                                hInstance, NULL);
-    if (hwnd == NULL)
-        return 1;
-    ShowWindow(hwnd, nCmdShow);
-    UpdateWindow(hwnd);
-    MSG msg;
-    while (GetMessageW(&msg, NULL, 0, 0)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-    return (int)msg.wParam;
+    return RunStandIn(hInstance, PollerWndProc, L"TessmarBenchPoller", nCmdShow);
 }

@@ -1,11 +1,11 @@
 // Following the cursor in real programs, side by side in one run: Tessmar.exe against
-// bench_poller (the same gauge, polling GetCursorPos every 10 ms), each started on its own
-// with the same window while the cursor moves over the desktop by SendInput. Measured: the
-// program's CPU at 200 moves per second, and the median time from a move to the end of the
-// paint that shows it, at 200 moves per second and with moves 100 ms apart. A probe library
-// put into each program records its paints and what reached its window. Then Tessmar with
-// snapping on against off, moving at 200 a second along a line that a window of this program
-// shows: the program's CPU.
+// bench_poller (the same gauge, polling GetCursorPos every 10 ms) and bench_hooked (the same
+// window told by the same hook, each paint one copy), each started on its own while the cursor
+// moves over the desktop by SendInput. Measured: the program's CPU at 200 moves per second, and
+// the median time from a move to the end of the paint that shows it, at 200 moves per second and
+// with moves 100 ms apart (bench_hooked: these only). A probe library put into each program
+// records its paints and what reached its window. Then Tessmar with snapping on against off,
+// moving at 200 a second along a line that a window of this program shows: the program's CPU.
 // Usage: bench_tracking [MOVES [SLOW_MOVES]] (each split over two rounds of both programs)
 #include <windows.h>
 
@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ struct Program {
     std::wstring strDir;
     bool bPolls;
     bool bSnap;
+    bool bStreams = true; // false: only the moves 100 ms apart
 };
 
 // Tessmar in a folder of its own (so with a hook library of its own), its centre on kCentre.
@@ -62,11 +64,14 @@ Program SnappingProgram(bool bSnap)
     return p;
 }
 
-Program PollerProgram()
+// bench_NAME.exe, its centre on kCentre; the poller streams, the hooked stand-in only moves slowly.
+Program StandInProgram(const char* pszName, bool bPolls)
 {
-    return { "poller", L"\"" + OwnDir() + L"\\bench_poller.exe\" " + std::to_wstring(kCentre.x) + L" "
+    const std::wstring strName(pszName, pszName + std::strlen(pszName));
+    return { pszName,
+             L"\"" + OwnDir() + L"\\bench_" + strName + L".exe\" " + std::to_wstring(kCentre.x) + L" "
                  + std::to_wstring(kCentre.y),
-             OwnDir(), true, false };
+             OwnDir(), bPolls, false, bPolls };
 }
 
 void WriteTessmarIni(const Program& p)
@@ -398,11 +403,17 @@ bool RunRound(const Program& p, CProbe& probe, int nStream, int nSlow, int& nPat
     const HWND hwnd = Watched(p, running, probe);
     if (hwnd == NULL)
         return false;
-    const Stream stream = StreamAlong(probe, hwnd, PathPoint, nPathStart, nStream);
-    r.dStreamCpu += stream.dCpu;
-    r.nStreamPaints += PaintCount(stream.events);
-    const std::vector<double> s = ShownLatencies(stream.events, stream.moves, p.bPolls);
-    r.streamLatencies.insert(r.streamLatencies.end(), s.begin(), s.end());
+    if (p.bStreams) {
+        const Stream stream = StreamAlong(probe, hwnd, PathPoint, nPathStart, nStream);
+        r.dStreamCpu += stream.dCpu;
+        r.nStreamPaints += PaintCount(stream.events);
+        const std::vector<double> s = ShownLatencies(stream.events, stream.moves, p.bPolls);
+        r.streamLatencies.insert(r.streamLatencies.end(), s.begin(), s.end());
+    } else {
+        SendMoveTo(PathPoint(nPathStart + nStream));
+        Sleep(500);
+        probe.Take();
+    }
 
     const std::vector<Move> slow = MoveCursor(nPathStart + 1 + nStream, nSlow, kSlowInterval, kSlowJitter);
     Sleep(300);
@@ -462,6 +473,10 @@ double MedianMs(const std::vector<double>& v)
 
 void PrintRound(const Program& p, const Round& r, int nStream, int nSlow)
 {
+    if (!p.bStreams) {
+        std::printf("%-8s %d moves 100 ms apart: median %.2f ms\n", p.pszName, nSlow, MedianMs(r.slowLatencies));
+        return;
+    }
     const double dStreamSeconds = nStream * kStreamInterval;
     std::printf("%-8s %d moves at 200/s: %d paints, CPU %.0f ms (%.1f %% of a core), move to end of its paint: "
                 "median %.2f ms over %d paints; %d moves 100 ms apart: median %.2f ms\n",
@@ -480,28 +495,29 @@ int main(int argc, char** argv)
         std::printf("the probe library or its shared record is missing\n");
         return 1;
     }
-    const Program programs[2] = { TessmarProgram(), PollerProgram() };
-    Round rounds[2];
+    const Program programs[3] = { TessmarProgram(), StandInProgram("poller", true), StandInProgram("hooked", false) };
+    Round rounds[3];
     int nPathStart = 0;
-    // Each program twice, in the order ABBA, so that a drift of the machine's speed meets both.
-    for (int i : { 0, 1, 1, 0 }) {
+    // Each program twice, in the order ABCCBA, so that a drift of the machine's speed meets all.
+    for (int i : { 0, 1, 2, 2, 1, 0 }) {
         const bool bRan = RunRound(programs[i], probe, nStream, nSlow, nPathStart, rounds[i]);
         // Only once the program has ended: the probe must not leave a window it still watches.
         probe.Unwatch();
         if (!bRan)
             return 1;
     }
-    std::printf("Tessmar against a poller of the same gauge (GetCursorPos every 10 ms), two rounds each\n");
-    for (int i : { 0, 1 })
+    std::printf("Tessmar against a poller of the same gauge (GetCursorPos every 10 ms) and the same window hooked, "
+                "painting one copy; two rounds each\n");
+    for (int i : { 0, 1, 2 })
         PrintRound(programs[i], rounds[i], 2 * nStream, 2 * nSlow);
-    const Round &t = rounds[0], &p = rounds[1];
+    const Round &t = rounds[0], &p = rounds[1], &h = rounds[2];
     if (t.streamLatencies.empty() || p.streamLatencies.empty() || t.slowLatencies.empty() || p.slowLatencies.empty()
-        || p.dStreamCpu <= 0.0) {
+        || h.slowLatencies.empty() || p.dStreamCpu <= 0.0) {
         std::printf("a program painted none of the moves, or the poller's CPU time was too short to read\n");
         return 1;
     }
     PrintSummary("tracking-cpu-vs-poller", t.dStreamCpu / p.dStreamCpu);
-    PrintSummary("tracking-latency-vs-poller", Median(t.slowLatencies) / Median(p.slowLatencies));
+    PrintSummary("tracking-latency-vs-hooked-blit", Median(t.slowLatencies) / Median(h.slowLatencies));
     PrintSummary("stream-latency-vs-poller", Median(t.streamLatencies) / Median(p.streamLatencies));
     double dSnapRatio = 0.0;
     if (!CompareSnapping(probe, nStream, dSnapRatio)) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # bench_all N times one after another (3 unless given) on a private X server, each run's output
 # in build/logs/bench-K.log, then whether the runs agree: each figure's median within every
-# other run's printed spread of its own. Run it on a quiet machine; takes about 10 min a run.
+# other run's printed spread of its own. Run it on a quiet machine; takes about half an hour a run.
 # Usage: scripts/bench.sh [N] [BIN] (BIN: a folder holding bench_all.exe and its peers, so
 # that the runs can use one build while the tree is rebuilt; the 64-bit build's unless given).
 set -euo pipefail
