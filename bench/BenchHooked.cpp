@@ -5,7 +5,6 @@
 // Usage: bench_hooked X Y (the centre on the screen)
 #include <windows.h>
 
-#include "app/WindowSetup.h"
 #include "bench/StandIn.h"
 #include "gdi/KeptDib.h"
 #include "hook/HookMouse.h"
@@ -16,47 +15,40 @@ namespace {
 CHookMouse g_hook;
 CKeptDib g_picture;
 
-void DrawPicture(HWND hwnd)
+void DrawPictureAndHook(HWND hwnd)
 {
     RECT rc;
     GetClientRect(hwnd, &rc);
     bool bMade = false;
     if (HDC hdc = g_picture.Fit({ rc.right, rc.bottom }, &bMade))
         PaintGauge(hdc);
+    g_hook.Set(hwnd);
 }
 
-LRESULT CALLBACK HookedWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+bool Invalidate(HWND hwnd, UINT message, WPARAM, LPARAM)
 {
-    switch (message) {
-    case WM_CREATE:
-        SetUpWindow(hwnd);
-        DrawPicture(hwnd);
-        g_hook.Set(hwnd);
-        return 0;
-    case WM_APP_MOUSEPOS:
-        InvalidateRect(hwnd, NULL, FALSE);
-        return 0;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hdc = BeginPaint(hwnd, &ps);
-        const SIZE size = g_picture.Size();
-        BitBlt(hdc, 0, 0, size.cx, size.cy, g_picture.Current(), 0, 0, SRCCOPY);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_DESTROY:
-        g_hook.Release(hwnd);
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(hwnd, message, wParam, lParam);
+    if (message != WM_APP_MOUSEPOS)
+        return false;
+    InvalidateRect(hwnd, NULL, FALSE);
+    return true;
 }
+
+void CopyPicture(HDC hdc)
+{
+    const SIZE size = g_picture.Size();
+    BitBlt(hdc, 0, 0, size.cx, size.cy, g_picture.Current(), 0, 0, SRCCOPY);
+}
+
+void Unhook(HWND hwnd)
+{
+    g_hook.Release(hwnd);
+}
+
+const StandIn kHooked = { L"TessmarBenchHooked", DrawPictureAndHook, Invalidate, CopyPicture, Unhook };
 
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR, int nCmdShow)
 {
-    return RunStandIn(hInstance, HookedWndProc, L"TessmarBenchHooked", nCmdShow);
+    return RunStandIn(hInstance, kHooked, nCmdShow);
 }

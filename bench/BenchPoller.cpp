@@ -4,10 +4,8 @@
 // Usage: bench_poller X Y (the centre on the screen)
 #include <windows.h>
 
-#include "app/WindowSetup.h"
 #include "bench/StandIn.h"
 #include "gauge/Value.h"
-#include "gauge/View.h"
 #include "window/Shape.h"
 
 namespace {
@@ -17,46 +15,34 @@ const UINT kmsPoll = 10;
 
 POINT g_ptLast = { -32768, -32768 };
 
-void Poll(HWND hwnd)
+void StartPolling(HWND hwnd)
 {
+    SetTimer(hwnd, kPollTimer, kmsPoll, NULL);
+}
+
+bool Poll(HWND hwnd, UINT message, WPARAM, LPARAM)
+{
+    if (message != WM_TIMER)
+        return false;
     POINT pt;
     if (!GetCursorPos(&pt) || (pt.x == g_ptLast.x && pt.y == g_ptLast.y))
-        return;
+        return true;
     g_ptLast = pt;
     ScreenToClient(hwnd, &pt);
     TrackCursor(pt, hwnd);
+    return true;
 }
 
-LRESULT CALLBACK PollerWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+void StopPolling(HWND hwnd)
 {
-    switch (message) {
-    case WM_CREATE:
-        SetUpWindow(hwnd);
-        SetTimer(hwnd, kPollTimer, kmsPoll, NULL);
-        return 0;
-    case WM_TIMER:
-        Poll(hwnd);
-        return 0;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hdc = BeginPaint(hwnd, &ps);
-        PaintGauge(hdc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_DESTROY:
-        KillTimer(hwnd, kPollTimer);
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(hwnd, message, wParam, lParam);
+    KillTimer(hwnd, kPollTimer);
 }
+
+const StandIn kPoller = { L"TessmarBenchPoller", StartPolling, Poll, PaintGauge, StopPolling };
 
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR, int nCmdShow)
 {
-    return RunStandIn(hInstance, PollerWndProc, L"TessmarBenchPoller", nCmdShow);
+    return RunStandIn(hInstance, kPoller, nCmdShow);
 }

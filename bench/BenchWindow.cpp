@@ -7,6 +7,7 @@
 
 #include <cwchar>
 
+#include "bench/PopupWindow.h"
 #include "gdi/Gdiplus.h"
 
 static const COLORREF kColour = 0xFFFF80;
@@ -80,22 +81,6 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR pszCmdLine, int nCmdS
         if (LPWSTR pszWord = NextWord(p))
             n[i] = (int)std::wcstol(pszWord, nullptr, 10);
     LoadNamed(p);
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = WndProc;
-    wc.hInstance = hInstance;
-    wc.hCursor = LoadCursorW(NULL, IDC_ARROW);
-    wc.lpszClassName = L"TessmarBenchWindow";
-    RegisterClassW(&wc);
-    HWND hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, L"bench", WS_POPUP, n[0], n[1], n[2], n[3], NULL,
-                                NULL, hInstance, NULL);
-    if (hwnd == NULL)
-        return 1;
-    ShowWindow(hwnd, nCmdShow);
-    UpdateWindow(hwnd);
-    MSG msg;
-    while (GetMessageW(&msg, NULL, 0, 0)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-    return (int)msg.wParam;
+    HWND hwnd = CreatePopup(hInstance, WndProc, L"TessmarBenchWindow", { n[0], n[1], n[0] + n[2], n[1] + n[3] });
+    return hwnd != NULL ? RunShown(hwnd, nCmdShow) : 1;
 }

@@ -4,9 +4,41 @@
 
 #include <cwchar>
 
+#include "app/WindowSetup.h"
+#include "bench/PopupWindow.h"
 #include "gauge/View.h"
 
-int RunStandIn(HINSTANCE hInstance, WNDPROC wndproc, LPCWSTR pszClass, int nCmdShow)
+namespace {
+
+const StandIn* g_pStandIn = nullptr;
+
+LRESULT CALLBACK StandInWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        SetUpWindow(hwnd);
+        g_pStandIn->pfnCreated(hwnd);
+        return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC hdc = BeginPaint(hwnd, &ps);
+        g_pStandIn->pfnPaint(hdc);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_DESTROY:
+        g_pStandIn->pfnDestroying(hwnd);
+        PostQuitMessage(0);
+        return 0;
+    }
+    if (g_pStandIn->pfnMessage(hwnd, message, wParam, lParam))
+        return 0;
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+void ReadCentre()
 {
     int nArgs = 0;
     if (LPWSTR* ppszArgs = CommandLineToArgvW(GetCommandLineW(), &nArgs)) {
@@ -15,22 +47,15 @@ int RunStandIn(HINSTANCE hInstance, WNDPROC wndproc, LPCWSTR pszClass, int nCmdS
                                   (LONG)std::wcstol(ppszArgs[2], nullptr, 10) };
         LocalFree(ppszArgs);
     }
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = wndproc;
-    wc.hInstance = hInstance;
-    wc.hCursor = LoadCursorW(NULL, IDC_ARROW);
-    wc.lpszClassName = pszClass;
-    RegisterClassW(&wc);
-    HWND hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, pszClass, pszClass, WS_POPUP, 0, 0, 240, 240, NULL, NULL,
-                                hInstance, NULL);
-    if (hwnd == NULL)
-        return 1;
-    ShowWindow(hwnd, nCmdShow);
-    UpdateWindow(hwnd);
-    MSG msg;
-    while (GetMessageW(&msg, NULL, 0, 0)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-    return (int)msg.wParam;
+}
+
+} // namespace
+
+int RunStandIn(HINSTANCE hInstance, const StandIn& standIn, int nCmdShow)
+{
+    ReadCentre();
+    g_pStandIn = &standIn;
+    // The set-up gives the window the gauge's place, size and outline.
+    HWND hwnd = CreatePopup(hInstance, StandInWndProc, standIn.pszClass, { 0, 0, 240, 240 });
+    return hwnd != NULL ? RunShown(hwnd, nCmdShow) : 1;
 }

@@ -1,10 +1,19 @@
 // What the gauge's stand-ins share: bench_poller and bench_hooked each run the default gauge's
-// window with a window procedure of their own, so that bench_tracking can set Tessmar beside
-// a program that reads the cursor another way, or paints less.
+// window with steps of their own, so that bench_tracking can set Tessmar beside a program that
+// reads the cursor another way, or paints less.
 #pragma once
 
 #include <windows.h>
 
-// The centre from the command line (X Y), the window made with wndproc and shown, and its
-// message loop run until it ends; the loop's exit code.
-int RunStandIn(HINSTANCE hInstance, WNDPROC wndproc, LPCWSTR pszClass, int nCmdShow);
+struct StandIn {
+    LPCWSTR pszClass;
+    void (*pfnCreated)(HWND hwnd);  // after the gauge's set-up
+    // A message of the stand-in's own; false for one it leaves to the window's default.
+    bool (*pfnMessage)(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    void (*pfnPaint)(HDC hdc);
+    void (*pfnDestroying)(HWND hwnd);
+};
+
+// The centre from the command line (X Y), the window made with the stand-in's steps and shown,
+// and its message loop run until it ends; the loop's exit code.
+int RunStandIn(HINSTANCE hInstance, const StandIn& standIn, int nCmdShow);
