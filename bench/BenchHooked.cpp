@@ -15,14 +15,17 @@ namespace {
 CHookMouse g_hook;
 CKeptDib g_picture;
 
-void DrawPictureAndHook(HWND hwnd)
+bool DrawPictureAndHook(HWND hwnd)
 {
     RECT rc;
     GetClientRect(hwnd, &rc);
     bool bMade = false;
-    if (HDC hdc = g_picture.Fit({ rc.right, rc.bottom }, &bMade))
-        PaintGauge(hdc);
-    g_hook.Set(hwnd);
+    const HDC hdc = g_picture.Fit({ rc.right, rc.bottom }, &bMade);
+    if (hdc == NULL)
+        return false;
+    PaintGauge(hdc);
+    // Told of the moves only as the owner: with another owner running it would hear nothing.
+    return g_hook.Set(hwnd) != 0 && g_hook.Owner() == hwnd;
 }
 
 bool Invalidate(HWND hwnd, UINT message, WPARAM, LPARAM)

@@ -15,9 +15,9 @@ const UINT kmsPoll = 10;
 
 POINT g_ptLast = { -32768, -32768 };
 
-void StartPolling(HWND hwnd)
+bool StartPolling(HWND hwnd)
 {
-    SetTimer(hwnd, kPollTimer, kmsPoll, NULL);
+    return SetTimer(hwnd, kPollTimer, kmsPoll, NULL) != 0;
 }
 
 bool Poll(HWND hwnd, UINT message, WPARAM, LPARAM)

@@ -378,14 +378,20 @@ struct Stream {
     double dCpu;
 };
 
+// The cursor put on pt and the program left to settle; what it did meanwhile is dropped.
+void PutCursor(CProbe& probe, POINT pt)
+{
+    SendMoveTo(pt);
+    Sleep(500);
+    probe.Take();
+}
+
 // The cursor put on the path's point nFirst, which makes no measurement (the gauge settles
 // meanwhile), then streamed over the next nMoves; the program's CPU over the stream and what it
 // painted, the last paints included.
 Stream StreamAlong(CProbe& probe, HWND hwnd, POINT (*pfnPath)(int), int nFirst, int nMoves)
 {
-    SendMoveTo(pfnPath(nFirst));
-    Sleep(500);
-    probe.Take();
+    PutCursor(probe, pfnPath(nFirst));
     const double dCpu0 = probe.ProcessCpu(hwnd);
     Stream stream;
     stream.moves = MoveCursor(nFirst + 1, nMoves, kStreamInterval, kStreamJitter, pfnPath);
@@ -410,9 +416,7 @@ bool RunRound(const Program& p, CProbe& probe, int nStream, int nSlow, int& nPat
         const std::vector<double> s = ShownLatencies(stream.events, stream.moves, p.bPolls);
         r.streamLatencies.insert(r.streamLatencies.end(), s.begin(), s.end());
     } else {
-        SendMoveTo(PathPoint(nPathStart + nStream));
-        Sleep(500);
-        probe.Take();
+        PutCursor(probe, PathPoint(nPathStart + nStream));
     }
 
     const std::vector<Move> slow = MoveCursor(nPathStart + 1 + nStream, nSlow, kSlowInterval, kSlowJitter);

@@ -17,8 +17,7 @@ LRESULT CALLBACK StandInWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     switch (message) {
     case WM_CREATE:
         SetUpWindow(hwnd);
-        g_pStandIn->pfnCreated(hwnd);
-        return 0;
+        return g_pStandIn->pfnCreated(hwnd) ? 0 : -1;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC hdc = BeginPaint(hwnd, &ps);

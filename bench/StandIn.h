@@ -7,7 +7,8 @@
 
 struct StandIn {
     LPCWSTR pszClass;
-    void (*pfnCreated)(HWND hwnd);  // after the gauge's set-up
+    // After the gauge's set-up; false ends the window, so that no stand-in runs half made.
+    bool (*pfnCreated)(HWND hwnd);
     // A message of the stand-in's own; false for one it leaves to the window's default.
     bool (*pfnMessage)(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void (*pfnPaint)(HDC hdc);
